@@ -1,0 +1,67 @@
+#include <unistd.h>
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "shell/clock.h"
+#include "shell/command_line.h"
+#include "shell/console.h"
+#include "shell/data_dir.h"
+#include "shell/ncurses_terminal.h"
+#include "shell/program.h"
+#include "teams/sample_teams.h"
+
+using namespace longroom;
+
+namespace {
+
+int fail(const std::string& message) {
+  std::fprintf(stderr, "%s\n", message.c_str());
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string error;
+  auto cl = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
+  if (!cl) return fail(error);
+  if (cl->help) {
+    std::printf("%s\n", kUsage);
+    return 0;
+  }
+  if (cl->version) {
+    std::printf("%s\n", kVersion);
+    return 0;
+  }
+  std::error_code ec;
+  if (!std::filesystem::is_directory(cl->dataDir, ec)) {
+    return fail("longroom: the data folder '" + cl->dataDir + "' does not exist");
+  }
+  if (::access(cl->dataDir.c_str(), W_OK | X_OK) != 0) {
+    return fail("longroom: the data folder '" + cl->dataDir + "' cannot be written");
+  }
+  DataDir dir(cl->dataDir);
+  if (cl->simulate) return fail("longroom: simulate is not available in this build");
+  if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
+    return fail("longroom: standard input and output must be a terminal");
+  }
+  if (cl->sampleTeams) installSampleTeamsIfEmpty(dir);
+
+  SystemClock clock;
+  int status = 0;
+  installTerminationHandlers();
+  try {
+    NcursesTerminal terminal(clock);
+    Console con(terminal, clock);
+    status = runProgram(con, clock, dir, cl->seed);
+  } catch (const std::exception& e) {
+    NcursesTerminal::restore();
+    std::fprintf(stderr, "longroom: %s\n", e.what());
+    return 1;
+  }
+  return status;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <optional>
+
+namespace longroom {
+
+// The screen and every data file hold text in code page 437.
+char32_t cp437ToUnicode(unsigned char code);
+// Only the codes 32 to 126 and the upper half map back; a typed character code page 437 lacks
+// gives nothing.
+std::optional<unsigned char> unicodeToCp437(char32_t codepoint);
+
+}  // namespace longroom

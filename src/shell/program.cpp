@@ -1,0 +1,25 @@
+#include "shell/program.h"
+
+#include "shell/console.h"
+#include "shell/data_dir.h"
+#include "shell/main_menu.h"
+#include "shell/random.h"
+#include "shell/session.h"
+#include "shell/unwind.h"
+
+namespace longroom {
+
+int runProgram(Console& con, Clock& clock, const DataDir& dir, std::optional<std::uint64_t> seed) {
+  Random random(seed, clock);
+  Session session{con, random, clock, dir, {}, -1};
+  try {
+    con.color(7, 0);
+    con.cls();
+    runMainMenu(session);
+  } catch (const ProgramEnd& end) {
+    return end.status;
+  }
+  return 0;
+}
+
+}  // namespace longroom

@@ -1,0 +1,164 @@
+#include "shell/prompts.h"
+
+#include <cctype>
+
+#include "shell/console.h"
+#include "shell/number_format.h"
+
+namespace longroom {
+
+void setNormalColours(Console& con) { con.color(7, 0); }
+void setHighlightColours(Console& con) { con.color(14, 9); }
+void setInverseColours(Console& con) { con.color(0, 7); }
+
+std::string trimRight(std::string_view text) {
+  auto end = text.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
+}
+
+std::string trim(std::string_view text) {
+  auto begin = text.find_first_not_of(' ');
+  if (begin == std::string_view::npos) return {};
+  return trimRight(text.substr(begin));
+}
+
+std::string toUpper(std::string_view text) {
+  std::string s(text);
+  for (char& c : s) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+  }
+  return s;
+}
+
+std::string toLower(std::string_view text) {
+  std::string s(text);
+  for (char& c : s) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+  }
+  return s;
+}
+
+std::string padRight(std::string_view text, std::size_t width) {
+  std::string s(text.substr(0, width));
+  s.resize(width, ' ');
+  return s;
+}
+
+int yesNo(Console& con) {
+  int result = 0;
+  int row = con.cursorRow();
+  int col = con.cursorCol();
+  con.printAt(row, col + 1, "[Y/N]?");
+  while (result == 0) {
+    con.locate(row, col + 8, true);
+    Key k = con.waitKey();
+    if (isExtended(k)) continue;
+    if (k >= 32) con.print(std::string(1, static_cast<char>(upperKey(k))));
+    if (upperKey(k) == 'Y') result = 1;
+    if (upperKey(k) == 'N') result = -1;
+  }
+  con.locate(row, col + 10, false);
+  return result;
+}
+
+std::string textField(Console& con, int row, int col, int maxLength, std::string initial) {
+  con.flags.escape = -1;
+  std::string text = initial == "0" ? std::string() : initial;
+  if (static_cast<int>(text.size()) > maxLength) text.resize(maxLength);
+  Key ending = 0;
+  for (;;) {
+    con.printAt(row, col, std::string(maxLength, '.'));
+    con.locate(row, col, true);
+    con.print(text);
+    Key k = con.waitKey();
+    if (k == kEscape) {
+      con.flags.escape = 1;
+      ending = k;
+      break;
+    }
+    if (k == kEnter || k == kTab) {
+      ending = k;
+      break;
+    }
+    if (k == kBackspace) {
+      if (!text.empty()) text.pop_back();
+    } else if (!isExtended(k)) {
+      if (static_cast<int>(text.size()) < maxLength) text += static_cast<char>(k);
+    }
+  }
+  if (ending == kTab) con.flags.tab = 1;
+  if (ending == kEnter || ending == kEscape) con.flags.fieldDone = 1;
+  con.printAt(row, col, std::string(maxLength + 1, ' '));
+  con.locate(row, col - 1, false);
+  con.print(" " + text + " ", true);
+  return text;
+}
+
+int digitsField(Console& con, int row, int col, int maxLength, double initial) {
+  for (;;) {
+    std::string text = trim(textField(con, row, col, maxLength, numberTextBare(initial)));
+    bool digitsOnly = true;
+    for (char c : text) {
+      if (c < '0' || c > '9') digitsOnly = false;
+    }
+    if (!digitsOnly) {
+      centredText(con, "Input Numbers Only", 24);
+      con.waitKey();
+    }
+    clearRow(con, 24);
+    if (digitsOnly) {
+      con.flags.escape = -1;
+      int value = 0;
+      for (char c : text) value = value * 10 + (c - '0');
+      return value;
+    }
+  }
+}
+
+void centredText(Console& con, std::string_view text, int row) {
+  con.locate(row, centredColumn(static_cast<int>(text.size())));
+  con.print(text);
+}
+
+void clearRow(Console& con, int row) {
+  con.locate(row, 1);
+  con.print(std::string(80, ' '));
+}
+
+void titleBox(Console& con) {
+  const std::string line(23, static_cast<char>(196));
+  const std::string side(1, static_cast<char>(179));
+  const std::string lines[6] = {
+      std::string(1, static_cast<char>(218)) + line + std::string(1, static_cast<char>(191)),
+      side + " THE LONGROOMSPECTACLE " + side,
+      side + "      Version 5.2      " + side,
+      side + "     Programmed by     " + side,
+      side + "     " + kTitleName + "     " + side,
+      std::string(1, static_cast<char>(192)) + line + std::string(1, static_cast<char>(217)),
+  };
+  int row = con.cursorRow();
+  for (const auto& l : lines) {
+    con.locate(row++, 1);
+    con.print(l, true);
+  }
+}
+
+void titleLine(Console& con) {
+  centredText(con, std::string(kTitleNameMixed) + "'s Longroomspectacle", 24);
+}
+
+void waitKeyAndEcho(Console& con) {
+  Key k = con.waitKey();
+  if (k >= 32 && !isExtended(k)) con.print(std::string(1, static_cast<char>(k)));
+}
+
+bool quitConfirmation(Console& con) {
+  con.color(4, 8);
+  con.printAt(23, 23, "Do you really want to quit");
+  bool yes = yesNo(con) == 1;
+  setNormalColours(con);
+  clearRow(con, 23);
+  return yes;
+}
+
+}  // namespace longroom

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace longroom {
+
+class Clock;
+
+// The uniform generator of the match. With a seed every draw follows from it alone and a reseed
+// changes nothing; without one a reseed mixes a fine clock reading into the state, so two
+// reseeds within one second never replay the same draws.
+class Random {
+ public:
+  Random(std::optional<std::uint64_t> seed, Clock& clock);
+  // A generator with its own stream, for code that has no clock (batch play).
+  explicit Random(std::uint64_t seed);
+
+  double uniform();  // in [0, 1)
+  void reseed();
+  bool seeded() const { return clock_ == nullptr || seeded_; }
+
+ private:
+  std::uint64_t next();
+  std::uint64_t state_[4];
+  Clock* clock_ = nullptr;
+  bool seeded_ = true;
+};
+
+// U x k rounded to the nearest whole number, halves to the even neighbour.
+int roll(Random& random, double k);
+// floor(U x n) + 1.
+int pick(Random& random, int n);
+
+}  // namespace longroom

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "support/tmux_terminal.h"
+#include "support/virtual_session.h"
+
+namespace longroom {
+namespace {
+
+using testing::ScratchDir;
+using testing::TmuxTerminal;
+
+constexpr int kAnsiBlack = 0, kAnsiWhite = 7;
+
+TEST(EndToEnd, MainMenuInARealTerminalAndExitRestoresIt) {
+  ScratchDir data;
+  std::string probe = data.path().string() + "/ended";
+  TmuxTerminal t(std::string(LONGROOM_BINARY) + " --dir " + data.path().string() +
+                     " --no-sample-teams; echo \"status=$?\" > " + probe + "; stty -a >> " + probe,
+                 data.path().string());
+  ASSERT_TRUE(t.available()) << "tmux could not start";
+  ASSERT_TRUE(t.waitFor("MAIN OPTIONS MENU"));
+
+  auto screen = t.cells();
+  auto rowText = [&](int r, int c, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += screen[r - 1][c - 1 + i].glyph;
+    return s;
+  };
+  EXPECT_EQ(rowText(6, 28, 19), "  MARLOWEVANTIS'S  ");
+  EXPECT_EQ(screen[5][27].fg, kAnsiBlack);
+  EXPECT_EQ(screen[5][27].bg, kAnsiWhite);
+  EXPECT_EQ(screen[8][18].glyph, "\u250C");
+  EXPECT_EQ(screen[8][19].glyph, "\u2500");
+  EXPECT_EQ(screen[8][57].glyph, "\u2510");
+  EXPECT_EQ(screen[12][18].glyph, "\u2502");
+  EXPECT_EQ(screen[19][18].glyph, "\u2514");
+  EXPECT_EQ(screen[19][57].glyph, "\u2518");
+  EXPECT_EQ(rowText(13, 22, 22), " 1. Play One Day Match");
+  EXPECT_EQ(screen[12][22].bg, kAnsiWhite);  // the highlight
+  EXPECT_NE(screen[13][22].bg, kAnsiWhite);
+
+  t.send("Down");
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  screen = t.cells();
+  EXPECT_EQ(screen[13][22].bg, kAnsiWhite);
+
+  t.send("6");
+  t.send("Enter");
+  ASSERT_TRUE(t.waitFor("Marlowevantis's Longroomspectacle"));
+  t.send("x");  // a key ends the ten-second wait
+  for (int i = 0; i < 50 && !data.has("ended"); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  std::string ended = data.read("ended");
+  EXPECT_NE(ended.find("status=0"), std::string::npos) << ended;
+  // The terminal is back in its line mode with echo.
+  EXPECT_NE(ended.find(" icanon"), std::string::npos) << ended;
+  EXPECT_NE(ended.find(" echo"), std::string::npos) << ended;
+  EXPECT_EQ(t.plainRow(6).find("MARLOWEVANTIS"), std::string::npos);
+}
+
+TEST(EndToEnd, RefusesAMissingDataFolderWithoutTouchingTheTerminal) {
+  std::string cmd = std::string(LONGROOM_BINARY) + " --dir /nonexistent/folder 2>&1; echo rc=$?";
+  FILE* p = popen(cmd.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  char buf[512] = {};
+  std::string out;
+  while (fgets(buf, sizeof buf, p)) out += buf;
+  pclose(p);
+  EXPECT_NE(out.find("does not exist"), std::string::npos) << out;
+  EXPECT_NE(out.find("rc=2"), std::string::npos) << out;
+}
+
+}  // namespace
+}  // namespace longroom
