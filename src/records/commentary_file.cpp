@@ -1,0 +1,26 @@
+#include "records/commentary_file.h"
+
+#include "shell/data_dir.h"
+
+namespace longroom {
+
+void CommentaryFile::open() { open_ = true; }
+
+void CommentaryFile::close() {
+  flush();
+  open_ = false;
+}
+
+void CommentaryFile::write(std::string_view text) {
+  if (!open_) return;
+  pending_ += text;
+  if (pending_.size() > 4096) flush();
+}
+
+void CommentaryFile::flush() {
+  if (pending_.empty()) return;
+  dir_.append("comm.txt", pending_);
+  pending_.clear();
+}
+
+}  // namespace longroom
