@@ -1,0 +1,11 @@
+#pragma once
+
+namespace longroom {
+
+class Random;
+struct MatchState;
+
+// Draws the outcome code of the delivery in progress into m.ballCode; changes nothing else.
+void drawOutcome(MatchState& m, Random& random);
+
+}  // namespace longroom
