@@ -11,7 +11,8 @@ namespace longroom {
 
 int runProgram(Console& con, Clock& clock, const DataDir& dir, std::optional<std::uint64_t> seed) {
   Random random(seed, clock);
-  Session session{con, random, clock, dir, {}, -1};
+  Random words(seed ? std::optional<std::uint64_t>(wordsSeed(*seed)) : std::nullopt, clock);
+  Session session{con, random, words, clock, dir, {}, -1};
   try {
     con.color(7, 0);
     con.cls();

@@ -51,6 +51,11 @@ void Random::reseed() {
   if ((state_[0] | state_[1] | state_[2] | state_[3]) == 0) state_[0] = 1;
 }
 
+std::uint64_t wordsSeed(std::uint64_t matchSeed) {
+  std::uint64_t x = matchSeed ^ 0x5EED5EED5EED5EEDull;
+  return splitmix(x);
+}
+
 int roll(Random& random, double k) {
   return static_cast<int>(std::nearbyint(random.uniform() * k));
 }

@@ -27,6 +27,9 @@ class Random {
   bool seeded_ = true;
 };
 
+// The seed of the word-choosing stream that goes with a match seed.
+std::uint64_t wordsSeed(std::uint64_t matchSeed);
+
 // U x k rounded to the nearest whole number, halves to the even neighbour.
 int roll(Random& random, double k);
 // floor(U x n) + 1.

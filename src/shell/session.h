@@ -13,7 +13,11 @@ class Random;
 // folder, and the little state the team prompts share with their callers.
 struct Session {
   Console& con;
+  // Draws that decide the match.
   Random& random;
+  // Draws that only choose words (commentary phrases, random fielders named in them), so a
+  // seeded match plays the same with or without its words.
+  Random& words;
   Clock& clock;
   const DataDir& dir;
 

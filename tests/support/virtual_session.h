@@ -39,6 +39,7 @@ struct VirtualSession {
   VirtualTerminal terminal{clock};
   Console con{terminal, clock};
   Random random;
+  Random words;
   DataDir dir;
   Session session;
 
