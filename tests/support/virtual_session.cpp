@@ -35,8 +35,9 @@ bool ScratchDir::has(const std::string& name) const {
 }
 
 VirtualSession::VirtualSession(std::uint64_t seed)
-    : random(std::optional<std::uint64_t>(seed), clock), dir(scratch.path()), session{con,   random,
-                                                                                      clock, dir,
-                                                                                      {},    -1} {}
+    : random(std::optional<std::uint64_t>(seed), clock),
+      words(std::optional<std::uint64_t>(wordsSeed(seed)), clock),
+      dir(scratch.path()),
+      session{con, random, words, clock, dir, {}, -1} {}
 
 }  // namespace longroom::testing
