@@ -63,16 +63,71 @@ TEST(EndToEnd, MainMenuInARealTerminalAndExitRestoresIt) {
   EXPECT_EQ(t.plainRow(6).find("MARLOWEVANTIS"), std::string::npos);
 }
 
-TEST(EndToEnd, RefusesAMissingDataFolderWithoutTouchingTheTerminal) {
-  std::string cmd = std::string(LONGROOM_BINARY) + " --dir /nonexistent/folder 2>&1; echo rc=$?";
+std::string runCaptured(const std::string& cmd) {
   FILE* p = popen(cmd.c_str(), "r");
-  ASSERT_NE(p, nullptr);
+  if (!p) return {};
   char buf[512] = {};
   std::string out;
   while (fgets(buf, sizeof buf, p)) out += buf;
   pclose(p);
-  EXPECT_NE(out.find("does not exist"), std::string::npos) << out;
-  EXPECT_NE(out.find("rc=2"), std::string::npos) << out;
+  return out;
+}
+
+TEST(EndToEnd, RefusesBadStartsWithOneLineAndStatus2) {
+  ScratchDir data;
+  struct Case {
+    std::string args;
+    std::string message;
+  } cases[] = {
+      {"--dir /nonexistent/folder", "does not exist"},
+      {"--bogus", "unknown option"},
+      {"--seed x12", "--seed"},
+      {"--dir " + data.path().string() + " < /dev/null", "must be a terminal"},
+  };
+  for (const auto& c : cases) {
+    std::string out =
+        runCaptured(std::string(LONGROOM_BINARY) + " " + c.args + " 2>&1; echo rc=$?");
+    EXPECT_NE(out.find(c.message), std::string::npos) << c.args << ": " << out;
+    EXPECT_NE(out.find("rc=2"), std::string::npos) << c.args << ": " << out;
+  }
+  EXPECT_FALSE(data.has("ABC.src"));
+}
+
+TEST(EndToEnd, TerminatingSignalRestoresTheTerminal) {
+  ScratchDir data;
+  std::string probe = data.path().string() + "/ended";
+  TmuxTerminal t(std::string(LONGROOM_BINARY) + " --dir " + data.path().string() +
+                     " --no-sample-teams; echo \"status=$?\" > " + probe + "; stty -a >> " + probe,
+                 data.path().string());
+  ASSERT_TRUE(t.available());
+  ASSERT_TRUE(t.waitFor("MAIN OPTIONS MENU"));
+  runCaptured("pkill -TERM -f '^" + std::string(LONGROOM_BINARY) + " --dir " +
+              data.path().string() + "'");
+  for (int i = 0; i < 50 && !data.has("ended"); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  std::string ended = data.read("ended");
+  EXPECT_NE(ended.find("status=143"), std::string::npos) << ended;
+  EXPECT_NE(ended.find(" icanon"), std::string::npos) << ended;
+  EXPECT_NE(ended.find(" echo"), std::string::npos) << ended;
+}
+
+TEST(EndToEnd, ASmallWindowShowsTheSizeItNeedsUntilItGrows) {
+  ScratchDir data;
+  TmuxTerminal t(
+      std::string(LONGROOM_BINARY) + " --dir " + data.path().string() + " --no-sample-teams",
+      data.path().string());
+  ASSERT_TRUE(t.available());
+  ASSERT_TRUE(t.waitFor("MAIN OPTIONS MENU"));
+  t.resize(60, 20);
+  EXPECT_TRUE(t.waitFor("needs a window of 80x25; this one is 60x20"));
+  t.send("Down");  // a key typed meanwhile is not lost
+  t.resize(80, 25);
+  EXPECT_TRUE(t.waitFor("MAIN OPTIONS MENU"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  auto screen = t.cells();
+  EXPECT_EQ(screen[13][22].bg, kAnsiWhite);
 }
 
 }  // namespace

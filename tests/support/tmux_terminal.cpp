@@ -85,6 +85,11 @@ void TmuxTerminal::send(const std::string& keys) {
   run("tmux -L " + name_ + " send-keys -t main " + keys + " 2>&1");
 }
 
+void TmuxTerminal::resize(int cols, int rows) {
+  run("tmux -L " + name_ + " resize-window -t main -x " + std::to_string(cols) + " -y " +
+      std::to_string(rows) + " 2>&1");
+}
+
 void TmuxTerminal::sendLiteral(const std::string& text) {
   run("tmux -L " + name_ + " send-keys -t main -l " + quote(text) + " 2>&1");
 }

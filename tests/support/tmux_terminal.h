@@ -20,6 +20,7 @@ class TmuxTerminal {
 
   void send(const std::string& keys);  // tmux key names, e.g. "Enter", "6"
   void sendLiteral(const std::string& text);
+  void resize(int cols, int rows);
   // Waits until the screen holds the text (or the time runs out); true when found.
   bool waitFor(const std::string& text, double seconds = 10);
   // True while the program runs in the pane.
