@@ -9,8 +9,8 @@
 namespace longroom {
 namespace {
 
-using testing::freshPlayer;
 using testing::VirtualSession;
+using testing::freshPlayer;
 using testing::writeTeam;
 
 // Record 1 a keeper who never played, 2 a batsman who bowls a little, 3 an empty place, 4 a
@@ -136,6 +136,30 @@ TEST(PlayerProfiles, FromAPageOfTheWalkAndBackToTheNextPage) {
   v.key(kEscape);
   EXPECT_THROW(statisticsViewer(v.session, ""), ScriptExhausted);
   EXPECT_EQ(v.text(1, 1, 12), "QQQ - QUIRKS");
+}
+
+TEST(PlayerProfiles, ViewMenuPicksTeamsUntilTheUserBacksOut) {
+  VirtualSession v;
+  writeProfiles(v);
+  v.type("11");
+  EXPECT_THROW(statisticsViewer(v.session, ""), ScriptExhausted);
+  EXPECT_EQ(v.text(1, 1, 45), "PLAYER BY PLAYER STATS VIEWER (for each team)");
+  EXPECT_EQ(v.text(3, 4, 3), "PRO");
+
+  VirtualSession w;
+  writeProfiles(w);
+  w.type("11pro\rp");
+  w.key(kEscape);  // ends the profiles: the team table comes again
+  w.key(kEscape);  // backs out of the pick
+  statisticsViewer(w.session, "");
+  EXPECT_EQ(w.terminal.keysLeft(), 0u);
+  EXPECT_EQ(w.session.con.flags.escape, 1);
+
+  VirtualSession x;
+  writeProfiles(x);
+  x.type("11pro\r");
+  EXPECT_THROW(statisticsViewer(x.session, ""), ScriptExhausted);
+  EXPECT_EQ(x.text(1, 1, 15), "PRO - PROFILERS");
 }
 
 }  // namespace

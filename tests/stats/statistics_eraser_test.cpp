@@ -93,24 +93,24 @@ TEST_F(Eraser, NoToAllTeamsEndsAtOnce) {
 }
 
 TEST_F(Eraser, OneTeamByItsCode) {
-  v.session.pickedCode = "bbb";  // what the pick leaves for the code typed below
   v.type("2bbb");
   v.key(kEnter);
   v.type("yx");
   statisticsViewer(v.session, "");
   EXPECT_EQ(v.session.con.flags.escape, 1);
+  EXPECT_EQ(v.text(4, 1, 46), "Clear all stats from Bravo (BBB.SRC) [Y/N]? Y ");
   expectCleared(TeamFile(bravo), TeamFile::read(v.dir, "BBB.src"));
   EXPECT_EQ(v.scratch.read("AAA.src"), alpha);
 }
 
 TEST_F(Eraser, ACodeThatNamesNoTeamFileMakesNone) {
   for (const char* code : {"zzz", "ccc"}) {
-    v.session.pickedCode = code;
     v.key('2');
     v.type(code);
     v.key(kEscape);  // backs out of the pick with the code typed
     v.type("y");
     statisticsViewer(v.session, "");
+    EXPECT_EQ(v.terminal.keysLeft(), 0u);
   }
   std::vector<std::string> files = v.dir.list("");
   EXPECT_EQ(files, (std::vector<std::string>{"AAA.src", "BBB.src", "CCC.src"}));
