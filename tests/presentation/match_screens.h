@@ -64,6 +64,7 @@ struct MatchScreens {
     std::swap(m.battingTeamCode, m.fieldingTeamCode);
   }
 
+  void type(const std::string& keys) { terminal.type(keys); }
   std::string row(int r) const { return con.screen().rowText(r); }
   std::string text(int r, int c, int length) const { return row(r).substr(c - 1, length); }
   const Cell& cell(int r, int c) const { return con.screen().cell(r, c); }
