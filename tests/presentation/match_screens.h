@@ -73,7 +73,7 @@ struct MatchScreens {
   }
   // The screen as it was shown at the i-th pause or key read.
   const ScreenModel& shown(std::size_t i) const { return terminal.shots.at(i).screen; }
-  // The screen shown last before the screen with the given title on row 1 was left.
+  // The last screen shown with this text on row 1.
   const ScreenModel* lastShownWith(const std::string& title) const {
     const ScreenModel* found = nullptr;
     for (const auto& s : terminal.shots) {
