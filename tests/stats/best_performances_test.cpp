@@ -157,5 +157,24 @@ TEST(BestPerformances, LabelsRowsAndTheEmptyRowAfterCenturies) {
   EXPECT_EQ(v.text(14, 1, 51), "Most five wicket hauls         1       Ann Lee AAA ");
 }
 
+TEST(BestPerformances, ALongListOfCenturionsContinuesAtColumnForty) {
+  VirtualSession v;
+  BestPerformances records;
+  const char* names[] = {"Annabel Leeson", "Bob Rayburn", "Cyrus Dornan", "Diana Evesham"};
+  const char* teams[] = {"AAA", "BBB", "CCC", "DDD"};
+  for (int i = 0; i < 4; ++i) {
+    TeamRecord p = freshPlayer(1, names[i]);
+    p.matches = 5;
+    p.hundreds = 2;
+    records.offer(p, teams[i]);
+  }
+  EXPECT_THROW(records.show(v.con), ScriptExhausted);
+  EXPECT_EQ(v.text(8, 29, 15), "   2       Anna");
+  EXPECT_EQ(v.text(8, 40, 41), "Annabel Leeson AAA, Bob Rayburn BBB,     ");
+  EXPECT_EQ(v.row(9), std::string(39, ' ') + "Cyrus Dornan CCC, Diana Evesham DDD      ");
+  EXPECT_EQ(v.row(10), std::string(80, ' '));
+  EXPECT_EQ(v.text(11, 1, 25), "Highest number of wickets");
+}
+
 }  // namespace
 }  // namespace longroom

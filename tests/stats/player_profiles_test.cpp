@@ -9,8 +9,8 @@
 namespace longroom {
 namespace {
 
-using testing::VirtualSession;
 using testing::freshPlayer;
+using testing::VirtualSession;
 using testing::writeTeam;
 
 // Record 1 a keeper who never played, 2 a batsman who bowls a little, 3 an empty place, 4 a

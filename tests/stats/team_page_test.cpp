@@ -131,6 +131,22 @@ TEST(TeamPage, CareerColumns) {
   }
 }
 
+TEST(TeamPage, NamesInTheirListForm) {
+  VirtualSession v;
+  std::vector<TeamRecord> players;
+  const char* names[] = {"Ravi Fernandes", "Tom Abernathyworth", "", "Lee Ko"};
+  for (int r = 1; r <= 4; ++r) {
+    players.push_back(freshPlayer(r, names[r - 1]));
+    players.back().matches = 1;
+  }
+  writeTeam(v.dir, "LST", "Lists", players);
+  showPage(v, "LST");
+  EXPECT_EQ(v.text(5, 1, 11), "Fernandes  ");
+  EXPECT_EQ(v.text(6, 1, 11), "Abern'orth ");
+  EXPECT_EQ(v.text(7, 1, 14), std::string(11, ' ') + "  1");
+  EXPECT_EQ(v.text(8, 1, 11), "L Ko       ");
+}
+
 TEST(TeamPage, PlayersListedInOrderFromRowFive) {
   VirtualSession v;
   std::vector<TeamRecord> players;
