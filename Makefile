@@ -1,5 +1,5 @@
 # The two commands of the README: `make play` and `make test`.
-.PHONY: play test release debug clean
+.PHONY: play test release debug clean fuzz
 
 release:
 	cmake --preset release
@@ -15,6 +15,18 @@ play: release
 
 test: debug
 	ctest --preset debug
+
+# Runs every fuzz target for FUZZ_SECONDS seconds on its seed corpus.
+FUZZ_SECONDS ?= 60
+fuzz:
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	for target in build/fuzz/fuzz/*_fuzz; do \
+	  name=$$(basename $$target _fuzz); \
+	  mkdir -p build/fuzz/corpus/$$name; \
+	  $$target -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
+	    build/fuzz/corpus/$$name fuzz/corpus/$$name || exit 1; \
+	done
 
 clean:
 	rm -rf build
