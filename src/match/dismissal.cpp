@@ -1,5 +1,6 @@
 #include <string>
 
+#include "match/bowling_kinds.h"
 #include "match/match_engine.h"
 #include "match/match_hooks.h"
 #include "match/match_state.h"
@@ -19,11 +20,6 @@ void storeHowOut(BattingSlot& b, const std::string& text) { b.howOut = text.subs
 
 std::string paddedTo15(const std::string& text) {
   return text.size() >= 15 ? text : text + std::string(15 - text.size(), ' ');
-}
-
-bool isStumpingSpinner(const FieldingSlot& f) {
-  std::string s = toLower(f.bowlStyle);
-  return s.find("spin") != std::string::npos || s.find("break") != std::string::npos;
 }
 
 }  // namespace
@@ -68,7 +64,7 @@ int MatchEngine::dismiss() {
     if (f == 12) f = 1;
     m_.lastFielder = f;
     random_.reseed();
-    if (isStumpingSpinner(bowler) && roll(random_, 1) == 1) {
+    if (canHaveStumped(bowler.bowlStyle) && roll(random_, 1) == 1) {
       FieldingSlot& keeper = m_.fielding[m_.keeperSlot];
       storeHowOut(out, paddedTo15("st " + nameOf(keeper)) + by);
       bowler.wickets += 1;

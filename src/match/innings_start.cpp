@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "match/bowling_kinds.h"
 #include "match/match_engine.h"
 #include "match/match_hooks.h"
 #include "match/match_state.h"
@@ -13,19 +14,10 @@ namespace longroom {
 
 namespace {
 
-bool isPace(const FieldingSlot& f) {
-  std::string s = toUpper(f.bowlStyle);
-  return s.find("FAST") != std::string::npos || s.find("MED") != std::string::npos;
-}
-bool isPinSpinner(const FieldingSlot& f) { return f.bowlStyle.find("pin") != std::string::npos; }
-bool isKeeper(const FieldingSlot& f) {
-  return toLower(f.bowlStyle).find("keep") != std::string::npos;
-}
-
 // The first slot from 11 down whose style names a keeper, passing over `excluded`; 0 if none.
 int keeperByStyle(const MatchState& m, int excluded) {
   for (int s = kSlots; s >= 1; --s) {
-    if (s != excluded && isKeeper(m.fielding[s])) return s;
+    if (s != excluded && isKeeper(m.fielding[s].bowlStyle)) return s;
   }
   return 0;
 }
@@ -105,7 +97,8 @@ int chooseOpeningBowler(const MatchState& m, int excluded) {
   for (int s = 1; s <= kSlots; ++s) {
     const FieldingSlot& f = m.fielding[s];
     if (s == excluded) continue;
-    if (isPace(f) && !isPinSpinner(f) && m.fielding[candidate].bowlingAverage >= f.bowlingAverage) {
+    if (isPace(f.bowlStyle) && !isSpinForOpening(f.bowlStyle) &&
+        m.fielding[candidate].bowlingAverage >= f.bowlingAverage) {
       candidate = s;
     }
   }
@@ -116,7 +109,7 @@ void chooseInningsBowlers(MatchState& m, Random& random) {
   int opener = chooseOpeningBowler(m, 0);
   // The keeper never bowls: a keeper who would open leaves the opening to the others.
   int keeper = keeperByStyle(m, opener);
-  if (keeper == 0 && isKeeper(m.fielding[opener])) {
+  if (keeper == 0 && isKeeper(m.fielding[opener].bowlStyle)) {
     keeper = opener;
     opener = chooseOpeningBowler(m, keeper);
   }
@@ -130,7 +123,7 @@ void chooseInningsBowlers(MatchState& m, Random& random) {
   int other = keeper;
   for (int s = 1; s <= kSlots; ++s) {
     const FieldingSlot& f = m.fielding[s];
-    if (s != opener && isPace(f) && m.fielding[other].bowlingAverage > f.bowlingAverage) {
+    if (s != opener && isPace(f.bowlStyle) && m.fielding[other].bowlingAverage > f.bowlingAverage) {
       other = s;
     }
   }
