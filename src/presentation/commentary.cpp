@@ -1,10 +1,116 @@
 #include "presentation/commentary.h"
 
 #include "match/match_state.h"
+#include "presentation/commentary_file_lines.h"
+#include "presentation/commentary_phrases.h"
+#include "presentation/name_forms.h"
+#include "records/commentary_file.h"
+#include "shell/console.h"
+#include "shell/prompts.h"
+#include "shell/random.h"
 
 namespace longroom {
+namespace {
 
-// Not built yet.
-void Commentary::Commentate(int, MatchState&, Random&, Console*, CommentaryFile*) {}
+bool isDismissal(int code) { return code >= 1 && code <= 6; }
+bool isMilestone(int code) {
+  return code == 50 || code == 100 || code == 150 || code == 194 || code == 200;
+}
+bool notOut(const BattingSlot& b) { return b.howOut.find("not out") != std::string::npos; }
+
+// A line from row 17, column 1; one that does not fit continues on row 18.
+void showLine(Console* con, const std::string& line) {
+  if (con == nullptr) return;
+  con->locate(17, 1);
+  if (line.size() > 80) {
+    clearRow(*con, 18);
+    con->locate(17, 1);
+    WrapPrint(*con, line, 0);
+  } else {
+    con->print(line, true);
+  }
+}
+
+std::string runOutLine(const MatchState& m, Random& words, Console* con) {
+  words.reseed();
+  if (roll(words, 1) == 1) return runOutMixUpLine(m);
+  if (con != nullptr) {
+    con->printAt(17, 1, fieldingBrillianceLine(m));
+    con->printAt(18, 1, kThirdUmpireCalled);
+    con->pause(1);
+    clearRow(*con, 17);
+    con->locate(17, 1);
+  }
+  return runOutVerdictLine(m, words);
+}
+
+}  // namespace
+
+void Commentary::Commentate(int code, MatchState& m, Random& words, Console* con,
+                            CommentaryFile* file) {
+  if (con != nullptr) {
+    clearRow(*con, 17);
+    clearRow(*con, 18);
+  }
+  if (code == kClearRows) return;
+  words.reseed();
+  const PhraseTables phrases = buildPhraseTables(m, words);
+  if (con != nullptr) con->locate(17, 1);
+
+  std::string line;
+  if (code == 0) {
+    line = deliveryLine(m, phrases, words);
+    showLine(con, line);
+  } else if (isDismissal(code) || isMilestone(code)) {
+    if (con != nullptr) clearRow(*con, 17);
+    if (code == 4) {
+      line = runOutLine(m, words, con);
+    } else if (isDismissal(code)) {
+      line = dismissalLine(code, m, words);
+    } else {
+      line = milestoneLine(code, m, phrases, words);
+    }
+    showLine(con, line);
+    if (isMilestone(code) && con != nullptr) con->pause(3);
+  }
+
+  // Only the dismissal call itself: a later call for the same striker must not repeat it.
+  if (isDismissal(code) && !notOut(m.striker()) && m.striker().runs == 0) {
+    line += roll(words, 1) == 1 ? ", out for a duck" : ", Quack Quack!";
+    showLine(con, line);
+    if (con != nullptr) con->pause(1);
+  }
+
+  record(code, m, line, file);
+  lastCommentaryBall = m.inningsBalls;
+}
+
+void Commentary::record(int code, const MatchState& m, const std::string& line,
+                        CommentaryFile* file) {
+  const bool openNoBall = lastCommentaryCode == "N";
+  lastCommentaryCode = m.ballCode;
+  if (file == nullptr) return;
+
+  const std::string word = code == 0 ? resultWord(m.ballCode) : "";
+  if (openNoBall) file->writeLine(word + ", " + line);
+
+  const bool wide = m.ballCode == "D", noBall = m.ballCode == "N", wicket = m.ballCode == "W";
+  const std::string prefix = overAndBallText(m.inningsBalls) + "  " +
+                             nameText(m.bowler().shortName) + " to " +
+                             nameText(m.striker().shortName) + word;
+  if (code == 0 || wide || noBall || m.inningsBalls != lastCommentaryBall) {
+    file->write(prefix);
+    if (!noBall) file->write(", " + line);
+    if (!wicket && !noBall) file->endLine();
+  } else if (code != -1) {
+    if (!wicket && code < 50) file->write(prefix + ", ");
+    file->writeLine(isMilestone(code) ? commentaryIndent(m.inningsBalls) + line : line);
+  }
+
+  // Only the dismissal call: after the innings' last ball the dismissed striker stays at the
+  // crease for the over's end, and his block must not be written twice.
+  if (isDismissal(code) && wicket && !notOut(m.striker())) writeDismissedBatsman(*file, m, code);
+  if (code == -1) writeEndOfOver(*file, m);
+}
 
 }  // namespace longroom

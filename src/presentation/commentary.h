@@ -12,13 +12,22 @@ struct MatchState;
 // The ball commentary of a match: the phrase for every event on rows 17 and 18 and its lines in
 // the commentary file. A headless run passes no console and no file: the same random draws are
 // made, nothing is shown or written.
+//
+// Codes: 0 a delivery (ballCode holds its outcome), 1 caught, 2 lbw, 3 bowled, 4 run out,
+// 5 stumped, 6 caught by the keeper, 50/100/150/194/200 the striker's milestone, -1 the end of
+// an over, 9 clears the commentary rows after a ball's extras are counted.
 class Commentary {
  public:
+  static constexpr int kClearRows = 9;
+
   void Commentate(int commentaryCode, MatchState& m, Random& random, Console* con,
                   CommentaryFile* file);
 
   std::string lastCommentaryCode;
   int lastCommentaryBall = 0;
+
+ private:
+  void record(int code, const MatchState& m, const std::string& line, CommentaryFile* file);
 };
 
 }  // namespace longroom

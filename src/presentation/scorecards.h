@@ -6,10 +6,12 @@ class Console;
 struct MatchState;
 
 // The batting scorecard, then the bowling scorecard, then the over summary. Escape there asks
-// whether to quit (setting m.abandoned).
-void ShowBattingCard(Console& con, MatchState& m);
-// The bowling scorecard; may offer PickBowler first and the partnerships screen after.
-void ShowBowlingCard(Console& con, MatchState& m);
+// whether to quit (setting m.abandoned). atOverEnd is true only for the cards shown at the end
+// of an over, where the user may then pick the next bowler.
+void ShowBattingCard(Console& con, MatchState& m, bool atOverEnd = false);
+// The bowling scorecard; at an over end while team 2 bats it offers PickBowler first, and it may
+// show the partnerships screen after.
+void ShowBowlingCard(Console& con, MatchState& m, bool atOverEnd = false);
 // The partnerships and fall of wickets; clears the screen when done.
 void ShowPartnerships(Console& con, MatchState& m);
 
