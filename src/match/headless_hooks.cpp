@@ -31,7 +31,7 @@ void HeadlessHooks::recordInnings(MatchState& m) {
 }
 
 void HeadlessHooks::recordResult(MatchState& m, const std::string& manOfTheMatch) {
-  if (records_) writeResultRecords(*records_, m, manOfTheMatch);
+  if (records_) writeResultRecords(*records_, m, manOfTheMatch, words_);
 }
 
 void playHeadlessMatch(MatchState& m, Random& random, Random& words) {

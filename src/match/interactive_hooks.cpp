@@ -125,7 +125,7 @@ void InteractiveHooks::clearScreen() { session_.con.cls(); }
 void InteractiveHooks::recordInnings(MatchState& m) { writeInningsRecords(session_.dir, m); }
 
 void InteractiveHooks::recordResult(MatchState& m, const std::string& manOfTheMatch) {
-  writeResultRecords(session_.dir, m, manOfTheMatch);
+  writeResultRecords(session_.dir, m, manOfTheMatch, session_.words);
 }
 
 void InteractiveHooks::showResultScreen(const MatchState& m, const std::string& resultLine,

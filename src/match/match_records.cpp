@@ -13,9 +13,10 @@ void writeInningsRecords(const DataDir& dir, MatchState& m) {
   appendInningsCard(dir, m);
 }
 
-void writeResultRecords(const DataDir& dir, MatchState& m, const std::string& manOfTheMatch) {
+void writeResultRecords(const DataDir& dir, MatchState& m, const std::string& manOfTheMatch,
+                        Random& words) {
   appendScoreResultBlock(dir, m, manOfTheMatch);
-  if (m.abandoned != 1) writeEndOfMatchSummary(dir, m);
+  if (m.abandoned != 1) writeEndOfMatchSummary(dir, m, words);
   appendCommentaryResultBlock(dir, m, manOfTheMatch);
 }
 

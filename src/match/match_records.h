@@ -5,6 +5,7 @@
 namespace longroom {
 
 class DataDir;
+class Random;
 struct MatchState;
 
 // The records of an innings just ended: career statistics of both teams, the end-of-innings
@@ -12,6 +13,7 @@ struct MatchState;
 void writeInningsRecords(const DataDir& dir, MatchState& m);
 // The result blocks of the score and commentary files, with the summary between them unless the
 // match was abandoned.
-void writeResultRecords(const DataDir& dir, MatchState& m, const std::string& manOfTheMatch);
+void writeResultRecords(const DataDir& dir, MatchState& m, const std::string& manOfTheMatch,
+                        Random& words);
 
 }  // namespace longroom
