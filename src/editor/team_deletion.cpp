@@ -1,10 +1,33 @@
 #include "editor/team_deletion.h"
 
+#include "shell/console.h"
+#include "shell/data_dir.h"
+#include "shell/prompts.h"
 #include "shell/session.h"
+#include "teams/team_file.h"
+#include "teams/team_selection.h"
 
 namespace longroom {
 
-// Not built yet: returns to the menu it came from.
-void teamDeletionFromPick(Session& s) { s.teamPickMode = -1; }
+void teamDeletionFromPick(Session& s) {
+  pickFromWideListing(s);
+  if (s.con.flags.escape == 1) return;
+  teamDeletion(s, teamFileName(s.pickedCode));
+}
+
+void teamDeletion(Session& s, const std::string& fileName) {
+  Console& con = s.con;
+  if (fileName == teamFileName("")) return;
+  for (int row : {22, 23, 24}) clearRow(con, row);
+  // A missing file's name reads as zero bytes, which show as blank cells.
+  std::string name = trim(TeamFile::read(s.dir, fileName).record(kHeaderRecord).name);
+  con.locate(22, 1);
+  con.print("Do you want to delete " + (name.empty() ? std::string("it") : name) + " ");
+  if (yesNo(con) != 1) return;
+  s.dir.remove(fileName);
+  clearRow(con, 22);
+  centredText(con, "File Deleted", 24);
+  waitKeyAndEcho(con);
+}
 
 }  // namespace longroom

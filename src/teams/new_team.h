@@ -16,7 +16,7 @@ TeamFile newTeamFile(std::string_view teamName, std::string_view code);
 TeamRecord newPlayer(int position, std::string_view name, std::string_view batStyle,
                      int battingAverage, std::string_view bowlStyle, int bowlingAverage);
 
-// Writes one player into the team file by atomic replacement.
+// Writes one player into a team file by atomic replacement; only a team file is written.
 bool savePlayer(const DataDir& dir, std::string_view fileName, int position,
                 const TeamRecord& player);
 
