@@ -1,10 +1,18 @@
 #include "stats/statistics_viewer.h"
 
 #include "shell/session.h"
+#include "stats/statistics_menu.h"
+#include "stats/team_page.h"
+#include "teams/team_file.h"
 
 namespace longroom {
 
-// Not built yet: returns to the menu it came from.
-void statisticsViewer(Session&, const std::string&) {}
+void statisticsViewer(Session& s, const std::string& teamCode) {
+  if (teamCode.empty()) {
+    statisticsMenu(s);
+  } else {
+    showOneTeam(s, teamFileName(teamCode));
+  }
+}
 
 }  // namespace longroom

@@ -107,6 +107,7 @@ TEST(BattingOrderChange, AFreeSlotMovedStaysFreeAndSRedrawsTheList) {
   freeSlot(v.dir, 14);
   v.type("2\r14\r");
   v.key('s');
+  v.key('x');  // leaves the team's statistics page
   v.key(kEscape);
   EXPECT_THROW(battingOrderChange(v.session, "ABC"), ScriptExhausted);
   TeamFile file = TeamFile::read(v.dir, "ABC.src");

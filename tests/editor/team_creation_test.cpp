@@ -169,12 +169,14 @@ TEST(TeamCreation, RefusesAnExistingTeamAndAnUnsafeCodeOnRow20) {
   }
 }
 
-TEST(TeamCreation, OverwritesASrcFileThatIsNoTeamFile) {
+TEST(TeamCreation, OverwritesASrcFileThatIsNoTeamFileWithoutMakingATwin) {
   VirtualSession v;
-  v.scratch.write("XYZ.src", std::string(3000, 'x'));
-  v.type("Ex\rxyz\r");
+  v.scratch.write("xyz.src", std::string(3000, 'x'));
+  v.type("Ex\rXyz\r");
   EXPECT_THROW(teamCreation(v.session, 2), ScriptExhausted);
-  std::string bytes = v.scratch.read("XYZ.src");
+  EXPECT_EQ(fileCount(v), 1);
+  EXPECT_EQ(v.text(1, 1, 10), "Ex (XYZ)  ");
+  std::string bytes = v.scratch.read("xyz.src");
   ASSERT_EQ(bytes.size(), 20u * 128);
   EXPECT_TRUE(isTeamFile(v.dir, "XYZ.src"));
   EXPECT_EQ(bytes.substr(0, 18 * 128), std::string(18 * 128, '\0'));

@@ -64,6 +64,7 @@ struct MatchScreens {
     std::swap(m.battingTeamCode, m.fieldingTeamCode);
   }
 
+  void type(const std::string& keys) { terminal.type(keys); }
   std::string row(int r) const { return con.screen().rowText(r); }
   std::string text(int r, int c, int length) const { return row(r).substr(c - 1, length); }
   const Cell& cell(int r, int c) const { return con.screen().cell(r, c); }
@@ -72,7 +73,7 @@ struct MatchScreens {
   }
   // The screen as it was shown at the i-th pause or key read.
   const ScreenModel& shown(std::size_t i) const { return terminal.shots.at(i).screen; }
-  // The screen shown last before the screen with the given title on row 1 was left.
+  // The last screen shown with this text on row 1.
   const ScreenModel* lastShownWith(const std::string& title) const {
     const ScreenModel* found = nullptr;
     for (const auto& s : terminal.shots) {

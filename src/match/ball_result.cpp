@@ -1,0 +1,121 @@
+#include <array>
+#include <string>
+
+#include "match/ball_outcome.h"
+#include "match/match_engine.h"
+#include "match/match_hooks.h"
+#include "match/match_state.h"
+#include "shell/prompts.h"
+
+namespace longroom {
+
+namespace {
+
+struct CodeEffect {
+  const char* code;
+  const char* word;
+  int batsmanRuns;
+};
+
+constexpr std::array<CodeEffect, 12> kCodeEffects{{
+    {"0", ", no run", 0},
+    {"1", ", one run", 1},
+    {"2", ", two runs", 2},
+    {"3", ", three runs", 3},
+    {"4", ", FOUR", 4},
+    {"6", ", SIX", 6},
+    {"L", ", legbye", 0},
+    {"4B", ", 4 byes", 0},
+    {"1B", ", 1 bye", 0},
+    {"N", ", no ball", 0},
+    {"D", ", wide", 0},
+    {"W", ", OUT", 0},
+}};
+
+const CodeEffect* effectOf(const std::string& code) {
+  for (const CodeEffect& e : kCodeEffects) {
+    if (code == e.code) return &e;
+  }
+  return nullptr;
+}
+
+constexpr std::array<int, 5> kMilestones{50, 100, 150, 200, 194};
+
+void changeEnds(MatchState& m) { std::swap(m.strikerSlot, m.nonStrikerSlot); }
+
+}  // namespace
+
+std::string resultWord(const std::string& code) {
+  const CodeEffect* e = effectOf(code);
+  return e ? e->word : "";
+}
+
+std::string ballLineText(const MatchState& m) {
+  std::string text = std::to_string((m.inningsBalls - 1) / 6) + "." +
+                     std::to_string((m.inningsBalls - 1) % 6 + 1) + "  " +
+                     trimRight(m.bowler().shortName) + " to " + trimRight(m.striker().shortName) +
+                     resultWord(m.ballCode);
+  if (m.ballCode == "D" || m.ballCode == "N") text += ", ";
+  return text;
+}
+
+BallEnd MatchEngine::applyBallResult() {
+  for (;;) {
+    // A free hit: the delivery after a no ball cannot dismiss the striker.
+    if (m_.previousBallCode == "N" && m_.ballCode == "W") m_.ballCode = "0";
+    m_.previousBallCode = m_.ballCode;
+    hooks_.showBallLine(m_.ballRow(), ballLineText(m_));
+    hooks_.commentate(0, m_);
+    pauseAfterBall();
+    if (m_.abandoned == 1) return BallEnd::Abandoned;
+
+    const std::string code = m_.ballCode;
+    FieldingSlot& bowler = m_.bowler();
+    if (code == "1B") m_.byes += 1;
+    if (code == "4B") m_.byes += 4;
+    if (code == "D") {
+      m_.wides += 1;
+      bowler.widesBowled += 1;
+      bowler.runsConceded += 1;
+    }
+    if (code == "N") {
+      m_.noBalls += 1;
+      bowler.noBallsBowled += 1;
+      bowler.runsConceded += 1;
+      if (chasePassed()) return BallEnd::TargetPassed;
+      drawOutcome(m_, random_);
+      readBallKeys();
+      continue;
+    }
+    hooks_.commentate(9, m_);
+
+    const CodeEffect* effect = effectOf(code);
+    int runs = effect ? effect->batsmanRuns : 0;
+    BattingSlot& striker = m_.striker();
+    for (int milestone : kMilestones) {
+      if (striker.runs < milestone && striker.runs + runs >= milestone) {
+        hooks_.commentate(milestone, m_);
+      }
+    }
+    striker.ballsFaced += 1;
+    // The striker who faced a single bye has his ball faced before the batsmen cross.
+    if (code == "1B") changeEnds(m_);
+    if (code == "L") {
+      m_.legByes += 1;
+      changeEnds(m_);
+    }
+    if (runs > 0) {
+      bowler.runsConceded += runs;
+      striker.runs += runs;
+      m_.batsmenRuns += runs;
+      if (code == "4") striker.fours += 1;
+      if (code == "6") striker.sixes += 1;
+      if (code == "1" || code == "3") changeEnds(m_);
+    }
+    if (code == "W" && wicket() == BallEnd::AllOut) return BallEnd::AllOut;
+    hooks_.drawOverSummary(m_);
+    return code == "D" ? BallEnd::Wide : BallEnd::Legal;
+  }
+}
+
+}  // namespace longroom

@@ -1,0 +1,43 @@
+#include "match/headless_hooks.h"
+
+#include "match/match_engine.h"
+#include "match/match_records.h"
+#include "match/match_state.h"
+#include "records/commentary_file.h"
+
+namespace longroom {
+
+HeadlessHooks::HeadlessHooks(Random& words, const DataDir* records)
+    : words_(words), records_(records) {
+  if (records_) file_ = std::make_unique<CommentaryFile>(*records_);
+}
+
+HeadlessHooks::~HeadlessHooks() = default;
+
+void HeadlessHooks::openCommentaryFile() {
+  if (file_) file_->open();
+}
+
+void HeadlessHooks::closeFiles() {
+  if (file_) file_->close();
+}
+
+void HeadlessHooks::commentate(int code, MatchState& m) {
+  commentary_.Commentate(code, m, words_, nullptr, file_.get());
+}
+
+void HeadlessHooks::recordInnings(MatchState& m) {
+  if (records_) writeInningsRecords(*records_, m);
+}
+
+void HeadlessHooks::recordResult(MatchState& m, const std::string& manOfTheMatch) {
+  if (records_) writeResultRecords(*records_, m, manOfTheMatch, words_);
+}
+
+void playHeadlessMatch(MatchState& m, Random& random, Random& words) {
+  loadInningsSlots(m, m.battingSide());
+  HeadlessHooks hooks(words);
+  MatchEngine(m, random, hooks).play();
+}
+
+}  // namespace longroom
