@@ -1,5 +1,5 @@
 # The two commands of the README: `make play` and `make test`.
-.PHONY: play test release debug clean fuzz
+.PHONY: play test release debug clean fuzz soak
 
 release:
 	cmake --preset release
@@ -27,6 +27,11 @@ fuzz:
 	  $$target -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
 	    build/fuzz/corpus/$$name fuzz/corpus/$$name || exit 1; \
 	done
+
+# Longer runs: many more random key walks and seeds, and ten minutes of fuzzing per target.
+soak: debug
+	LONGROOM_SOAK=1 ctest --preset debug
+	$(MAKE) fuzz FUZZ_SECONDS=600
 
 clean:
 	rm -rf build

@@ -1,11 +1,265 @@
 #include "match/next_bowler.h"
 
+#include <array>
+#include <cmath>
+#include <stdexcept>
+
+#include "match/bowling_kinds.h"
+#include "match/draws.h"
 #include "match/match_state.h"
-#include "shell/random.h"
 
 namespace longroom {
+namespace {
 
-// Not built yet.
-int ChooseNextBowler(MatchState& m, Random&) { return m.bowlerSlot == 1 ? 2 : 1; }
+constexpr int kThousandthTry = 1000;
+constexpr int kAcceptAnyTry = 10000;
+constexpr int kFallbackTry = 10200;
+
+// One attempt of the choice: the candidate slot c and the verdict so far.
+struct Attempt {
+  const MatchState& m;
+  Draws& draws;
+  int tries;
+  int c;
+  bool accept = false;
+
+  const FieldingSlot& slot(int s) const { return m.fielding[static_cast<std::size_t>(s)]; }
+  const FieldingSlot& candidate() const { return slot(c); }
+  const FieldingSlot& lastBowler() const { return slot(m.bowlerSlot); }
+  int balls() const { return candidate().ballsBowled; }
+  int average() const { return candidate().bowlingAverage; }
+  // Runs per ball, formed only when he has bowled.
+  double runsPerBall() const { return static_cast<double>(candidate().runsConceded) / balls(); }
+  double progress() const { return static_cast<double>(m.inningsBalls) / m.inningsBallLimit; }
+  bool nextOverIsLast() const { return m.inningsBallLimit - m.inningsBalls == 6; }
+};
+
+using Criterion = void (*)(Attempt&);
+
+void criterionA(Attempt& at) {
+  const bool half = at.draws.roll(2) == 1;
+  if (at.balls() > 0 && at.runsPerBall() < 0.7 && half) at.accept = true;
+}
+
+void criterionB(Attempt& at) {
+  const bool half = at.draws.roll(2) == 1;
+  if (at.balls() > 0 && at.runsPerBall() < 0.83 && at.lastBowler().wickets > 0 && half)
+    at.accept = true;
+}
+
+void criterionC(Attempt& at) {
+  if (hasSpinText(at.candidate().bowlStyle) && at.average() < 35) at.accept = true;
+}
+
+void criterionD(Attempt& at) {
+  if (hasBreakText(at.candidate().bowlStyle) && at.average() < 35) at.accept = true;
+}
+
+void criterionE(Attempt& at) {
+  const bool half = at.draws.roll(2) == 1;
+  if (at.average() <= 30 && half) at.accept = true;
+}
+
+void criterionF(Attempt& at) {
+  const bool quarter = at.draws.roll(4) == 1;
+  if (at.average() < 40 && quarter) at.accept = true;
+}
+
+void criterionG(Attempt& at) {
+  const bool thirtieth = at.draws.roll(30) == 1;
+  if (at.average() < 65 && thirtieth) at.accept = true;
+}
+
+void criterionH(Attempt& at) {
+  const bool tenth = at.draws.roll(10) == 1;
+  if (at.average() < 50 && tenth) at.accept = true;
+}
+
+void criterionI(Attempt& at) {
+  const bool evens = at.draws.roll(1) == 1;
+  if (at.balls() > 0 && at.runsPerBall() < 0.67 && evens) at.accept = true;
+}
+
+void criterionJ(Attempt& at) {
+  if (at.balls() > 0 && at.progress() > 0.7 && at.runsPerBall() < 0.6) at.accept = true;
+}
+
+void criterionK(Attempt& at) {
+  const bool evens = at.draws.roll(1) == 1;
+  if (at.balls() >= 18 && at.runsPerBall() > 1 && at.candidate().wickets == 0 && evens)
+    at.accept = false;
+}
+
+void criterionL(Attempt& at) {
+  const bool third = at.draws.roll(3) == 1;
+  if (at.balls() >= 18 && at.runsPerBall() > 0.85 && at.candidate().wickets == 0 && third)
+    at.accept = false;
+}
+
+// Spinners are kept out of the first overs.
+void criterionM(Attempt& at) {
+  if (at.progress() < 0.15 && canHaveStumped(at.candidate().bowlStyle)) at.accept = false;
+  at.draws.reseed();
+}
+
+void criterionN(Attempt& at) {
+  const bool evens = at.draws.roll(1) == 1;
+  if (at.average() > 35 && evens) at.accept = false;
+}
+
+void criterionO(Attempt& at) {
+  if (at.tries > kAcceptAnyTry) at.accept = true;
+}
+
+// The opening bowlers keep overs for the end of the innings.
+bool keepsOversForTheEnd(const Attempt& at, int opener) {
+  return at.c == opener && at.balls() >= 0.6 * at.m.bowlerBallLimit &&
+         at.m.inningsBalls < 0.6 * at.m.inningsBallLimit;
+}
+
+void criterionP(Attempt& at) {
+  if (keepsOversForTheEnd(at, at.m.openingBowlerSlot)) at.accept = false;
+}
+
+void criterionQ(Attempt& at) {
+  if (keepsOversForTheEnd(at, at.m.otherEndBowlerSlot)) at.accept = false;
+}
+
+void criterionR(Attempt& at) {
+  if (at.m.inningsBalls == 6 && at.m.bowlerSlot != at.m.otherEndBowlerSlot)
+    at.c = at.m.otherEndBowlerSlot;
+}
+
+// Byes are left out of the bound, and it is over the match's overs, not the overs bowled.
+bool economicalLate(const Attempt& at, int opener) {
+  const MatchState& m = at.m;
+  const double bound =
+      static_cast<double>(m.batsmenRuns + m.wides + m.noBalls + m.legByes) / m.oversPerInnings * 6;
+  return at.c == opener && at.balls() > 0 && m.inningsBalls > 0.7 * m.inningsBallLimit &&
+         at.runsPerBall() < bound;
+}
+
+void criterionS(Attempt& at) {
+  if (economicalLate(at, at.m.openingBowlerSlot)) at.accept = true;
+}
+
+void criterionT(Attempt& at) {
+  if (economicalLate(at, at.m.otherEndBowlerSlot)) at.accept = true;
+}
+
+void criterionU(Attempt& at) {
+  if (at.m.inningsBalls == at.m.inningsBallLimit - 6 && at.c == at.m.openingBowlerSlot)
+    at.accept = true;
+}
+
+void criterionV(Attempt& at) {
+  if (at.m.inningsBalls == at.m.inningsBallLimit - 6 && at.c == at.m.otherEndBowlerSlot)
+    at.accept = true;
+}
+
+void criterionW(Attempt& at) {
+  if (at.balls() == at.m.bowlerBallLimit - 6) at.accept = true;
+}
+
+void criterionX(Attempt& at);
+
+constexpr std::array<Criterion, 24> kCriteria = {
+    criterionA, criterionB, criterionC, criterionD, criterionE, criterionF, criterionG, criterionH,
+    criterionI, criterionJ, criterionK, criterionL, criterionM, criterionN, criterionO, criterionP,
+    criterionQ, criterionR, criterionS, criterionT, criterionU, criterionV, criterionW, criterionX,
+};
+constexpr std::size_t kThroughJ = 10;
+
+void takeThousandthTry(Attempt& at) {
+  if (at.tries == kThousandthTry && at.m.bowlerSlot != 11) at.c = 11;
+}
+
+bool passesGate(const Attempt& at) {
+  if (at.c < 1 || at.c > kSlots) return false;
+  return at.average() <= 80 && at.c != at.m.bowlerSlot && !isKeeper(at.candidate().bowlStyle) &&
+         at.balls() < at.m.bowlerBallLimit;
+}
+
+// The best-averaged bowler with two overs or more left; of equal averages the later slot.
+int bestRestedBowler(const MatchState& m) {
+  int best = 1;
+  for (int s = 1; s <= kSlots; ++s) {
+    const FieldingSlot& f = m.fielding[static_cast<std::size_t>(s)];
+    if (f.bowlingAverage <= m.fielding[static_cast<std::size_t>(best)].bowlingAverage &&
+        f.ballsBowled < m.bowlerBallLimit - 6)
+      best = s;
+  }
+  return best;
+}
+
+void criterionX(Attempt& at) {
+  const bool evens = at.draws.roll(1) == 1;
+  if (!(evens && at.nextOverIsLast())) return;
+  const MatchState& m = at.m;
+  if (at.slot(m.openingBowlerSlot).ballsBowled < m.bowlerBallLimit) {
+    at.c = m.openingBowlerSlot;
+    at.accept = true;
+  } else if (at.slot(m.otherEndBowlerSlot).ballsBowled < m.bowlerBallLimit) {
+    at.c = m.otherEndBowlerSlot;
+    at.accept = true;
+  } else if (const int best = bestRestedBowler(m); best != m.bowlerSlot) {
+    at.c = best;
+    at.accept = true;
+  } else {
+    at.c = static_cast<int>(std::floor(at.draws.uniform() * kSlots)) + 1;
+    takeThousandthTry(at);
+    if (passesGate(at)) {
+      for (std::size_t i = 0; i < kThroughJ; ++i) kCriteria[i](at);
+    }
+  }
+}
+
+// The checks that close every attempt; true when the attempt ends the choice.
+bool endsTheChoice(Attempt& at) {
+  const MatchState& m = at.m;
+  if (at.c == m.bowlerSlot) return false;
+  if (at.lastBowler().bowlingAverage > 98) at.accept = false;
+  const bool inRange = at.c >= 1 && at.c <= kSlots;
+  if (at.tries >= kFallbackTry && inRange && at.balls() < m.bowlerBallLimit && at.c != m.keeperSlot)
+    at.accept = true;
+  if (at.c == m.keeperSlot) at.accept = false;
+  return at.accept && inRange && at.balls() < m.bowlerBallLimit;
+}
+
+// Whether some slot could end the choice; without one the loop would never end.
+bool anyoneCanBowl(const MatchState& m) {
+  for (int s = 1; s <= kSlots; ++s) {
+    if (s != m.bowlerSlot && s != m.keeperSlot &&
+        m.fielding[static_cast<std::size_t>(s)].ballsBowled < m.bowlerBallLimit)
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int drawBowlerCandidate(Draws& draws) {
+  int c = static_cast<int>(std::floor(draws.uniform() * kSlots)) + 3;
+  if (c == 12) c = draws.roll(1) == 1 ? 7 : 1;
+  if (c > 11) c = draws.roll(1) == 1 ? 1 : 2;
+  return c;
+}
+
+int ChooseNextBowler(const MatchState& m, Draws& draws) {
+  if (!anyoneCanBowl(m)) throw std::logic_error("no fielder can bowl the next over");
+  for (int tries = 1;; ++tries) {
+    Attempt at{m, draws, tries, drawBowlerCandidate(draws)};
+    takeThousandthTry(at);
+    if (passesGate(at)) {
+      for (Criterion criterion : kCriteria) criterion(at);
+    }
+    if (endsTheChoice(at)) return at.c;
+  }
+}
+
+int ChooseNextBowler(MatchState& m, Random& random) {
+  RandomDraws draws(random);
+  return ChooseNextBowler(static_cast<const MatchState&>(m), draws);
+}
 
 }  // namespace longroom

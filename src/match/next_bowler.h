@@ -2,10 +2,17 @@
 
 namespace longroom {
 
+class Draws;
 class Random;
 struct MatchState;
 
-// The automatic choice of the bowler of the next over: a fielding slot 1 to 11.
+// The automatic choice of the bowler of the next over: a fielding slot 1 to 11. Reads the
+// match after the over just completed (inningsBalls legal balls bowled) and changes nothing in
+// it; the caller makes the choice the bowler.
 int ChooseNextBowler(MatchState& m, Random& random);
+int ChooseNextBowler(const MatchState& m, Draws& draws);
+
+// One candidate slot of the choice, 1 to 11 (slot 7 the likeliest, slot 2 the least likely).
+int drawBowlerCandidate(Draws& draws);
 
 }  // namespace longroom

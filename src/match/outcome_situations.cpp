@@ -212,8 +212,7 @@ void situation21(const OutcomeInputs& in, Draws& draws, O& code) {
   if (in.A > 30 && in.wk < 4 && evens) code = O::Four;
 }
 
-// Whether the chase is past 85 per cent of the first innings. After a first innings of no run
-// the chase is over at its first run, so tot / first is taken as above 0.85 only when tot > 0.
+// After a first innings of no run, tot / first counts as above 0.85 once tot > 0.
 bool chaseNearlyDone(const OutcomeInputs& in) {
   if (in.first == 0) return in.tot > 0;
   return in.tot / in.first > 0.85;

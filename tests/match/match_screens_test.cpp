@@ -190,3 +190,45 @@ TEST(ResultScreen, ScoresResultAndManOfTheMatch) {
 
 }  // namespace
 }  // namespace longroom
+
+namespace longroom {
+namespace {
+
+class RecordingInteractiveHooks : public InteractiveHooks {
+ public:
+  using InteractiveHooks::InteractiveHooks;
+  void showBallLine(int row, const std::string& text) override {
+    lines.push_back(text);
+    InteractiveHooks::showBallLine(row, text);
+  }
+  std::vector<std::string> lines;
+};
+
+TEST(InteractiveMatch, PlaysBallForBallAsTheHeadlessMatchOfTheSameSeed) {
+  // Seed 3 in fast mode, seed 17 at normal speed with its scorecards at every over end.
+  for (std::uint64_t seed : {3u, 17u}) {
+    int fast = seed == 3 ? 1 : -1;
+    VirtualSession v(seed);
+    MatchState shown = testing::setUpMatch(25, 2);
+    shown.FastMode = fast;
+    loadInningsSlots(shown, shown.battingSide());
+    RecordingInteractiveHooks interactive(v.session);
+    // The run stops at the result screen's wait for a key.
+    EXPECT_THROW(MatchEngine(shown, v.random, interactive).play(), ScriptExhausted);
+    EXPECT_NE(v.row(18).find("Man of the match: "), std::string::npos);
+
+    Random random(seed), words(wordsSeed(seed));
+    MatchState quiet = testing::setUpMatch(25, 2);
+    quiet.FastMode = fast;
+    loadInningsSlots(quiet, quiet.battingSide());
+    testing::RecordingHooks headless(words);
+    MatchEngine(quiet, random, headless).play();
+    EXPECT_EQ(interactive.lines, headless.ballLines);
+    EXPECT_EQ(shown.inningsTotal(), quiet.inningsTotal());
+    EXPECT_EQ(shown.firstInningsTotal, quiet.firstInningsTotal);
+    EXPECT_GT(headless.ballLines.size(), 100u);
+  }
+}
+
+}  // namespace
+}  // namespace longroom

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "shell/data_dir.h"
+#include "support/tmux_terminal.h"
+#include "support/virtual_session.h"
+#include "teams/team_file.h"
+
+namespace longroom {
+namespace {
+
+using testing::ScratchDir;
+using testing::TmuxTerminal;
+
+TEST(EndToEnd, AFastMatchBetweenTwoSampleTeamsReachesTheResultScreen) {
+  ScratchDir data;
+  TmuxTerminal t(std::string(LONGROOM_BINARY) + " --dir " + data.path().string() + " --seed 5",
+                 data.path().string());
+  ASSERT_TRUE(t.available()) << "tmux could not start";
+  ASSERT_TRUE(t.waitFor("MAIN OPTIONS MENU"));
+  t.send("1");
+  t.send("Enter");
+  ASSERT_TRUE(t.waitFor("Overs:"));
+  t.sendLiteral("25");
+  t.send("Enter");
+  ASSERT_TRUE(t.waitFor("Do you want to control a team"));
+  t.send("n");
+  ASSERT_TRUE(t.waitFor("SELECT TEAM 1"));
+  t.sendLiteral("brm");
+  t.send("Enter");
+  ASSERT_TRUE(t.waitFor("SELECT TEAM 2"));
+  t.sendLiteral("dus");
+  t.send("Enter");
+  ASSERT_TRUE(t.waitFor("FAST mode"));
+  t.send("y");
+  ASSERT_TRUE(t.waitFor("Venue:"));
+  t.sendLiteral("Headingley");
+  t.send("Enter");
+  ASSERT_TRUE(t.waitFor("PITCH CONDITION"));
+  t.send("2");
+  ASSERT_TRUE(t.waitFor("Opening Batsmen", 30));
+  // A key ends the pauses of the commentary and the scorecards; between balls it means nothing.
+  bool reached = false;
+  for (int i = 0; i < 480 && !reached; ++i) {
+    reached = t.waitFor("Man of the match: ", 0.5);
+    if (!reached) t.send("x");
+  }
+  ASSERT_TRUE(reached);
+  std::string result = t.plainRow(16);
+  EXPECT_TRUE(result.find(" WIN BY ") != std::string::npos ||
+              result.find(" TIE WITH ") != std::string::npos)
+      << result;
+  EXPECT_EQ(t.plainRow(18).substr(19, 18), "Man of the match: ");
+  EXPECT_NE(t.plainRow(13).find(" overs"), std::string::npos);
+  EXPECT_NE(t.plainRow(14).find(" overs"), std::string::npos);
+  // The match was counted in both team files.
+  DataDir dir(data.path());
+  EXPECT_EQ(TeamFile::read(dir, "BRM.src").record(kHeaderRecord).matches, 1);
+  EXPECT_EQ(TeamFile::read(dir, "DUS.src").record(1).matches, 1);
+}
+
+}  // namespace
+}  // namespace longroom
