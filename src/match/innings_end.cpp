@@ -15,6 +15,7 @@ std::string matchWinnerOf(const MatchState& m) {
 
 bool MatchEngine::endInnings(bool abandonedPath) {
   dropBallInProgress();
+  m_.oversText = oversTextOf(m_.inningsBalls);
   if (!abandonedPath) {
     m_.inningsEnded = 1;
     m_.endOfInningsPause = 1;
@@ -77,7 +78,7 @@ void MatchEngine::prepareSecondInnings() {
     m_.firstInningsScoreText = numberText(m_.inningsTotal()) + "/" + std::to_string(m_.wicketsDown);
   }
   if (m_.batsmenRuns < 100) m_.firstInningsScoreText = " " + m_.firstInningsScoreText;
-  m_.firstInningsOversText = oversTextOf(m_.completedBalls());
+  m_.firstInningsOversText = m_.oversText;
 
   ResetInnings(m_);
   hooks_.clearScreen();

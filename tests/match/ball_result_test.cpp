@@ -115,6 +115,18 @@ TEST(BallResult, AfterANoBallTheBallIsBowledAgainAndCannotDismiss) {
   EXPECT_EQ(f.m.previousBallCode, "0");
 }
 
+TEST(BallResult, ANoBallThatPassesTheTargetEndsTheChaseBeforeTheBallIsBowledAgain) {
+  BallFixture f;
+  f.m.inningsNumber = 2;
+  f.m.firstInningsTotal = 40;
+  f.m.batsmenRuns = 40;
+  EXPECT_EQ(f.play("N"), BallEnd::TargetPassed);
+  EXPECT_EQ(f.hooks.ballLines.size(), 1u);
+  EXPECT_EQ(f.m.inningsTotal(), 41);
+  EXPECT_EQ(f.m.batting[1].ballsFaced, 0);
+  EXPECT_EQ(f.m.completedBalls(), 75);
+}
+
 TEST(BallResult, KeysBetweenBallsForceOutcomesAndSwitchSpeeds) {
   struct KeyCase {
     Key key;
