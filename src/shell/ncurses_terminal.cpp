@@ -178,6 +178,12 @@ std::optional<Key> NcursesTerminal::decode(int status, unsigned int ch) {
     nodelay(stdscr, TRUE);
     wint_t next;
     int more = get_wch(&next);
+    if (more == OK && (next == '[' || next == 'O')) {
+      // A function key the terminal database does not know: its whole sequence is one key.
+      bool csi = next == '[';
+      while (get_wch(&next) == OK && csi && (next < 0x40 || next > 0x7E)) {
+      }
+    }
     nodelay(stdscr, FALSE);
     if (more != ERR) return kIgnoredExtended;
     return kEscape;
