@@ -48,7 +48,7 @@ void MatchEngine::endOver() {
     m_.bowler().spellOrder = 1 + largest;
   }
   if (m_.FastMode == -1) {
-    hooks_.showBattingCard(m_);
+    hooks_.showOverEndCards(m_);
   } else {
     hooks_.clearScreen();
   }

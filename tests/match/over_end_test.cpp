@@ -57,7 +57,7 @@ TEST(EndOver, CountsTheOverAndChangesEnds) {
   EXPECT_EQ(f.m.fielding[bowler].maidens, 0);
   EXPECT_EQ(f.hooks.codes, (std::vector<int>{-1}));
   EXPECT_EQ(f.hooks.clears, 1);  // fast mode clears instead of showing the scorecards
-  EXPECT_EQ(f.hooks.battingCards, 0);
+  EXPECT_EQ(f.hooks.overEndCards, 0);
   // In fast mode the new bowler is numbered at once.
   EXPECT_EQ(f.m.fielding[f.m.bowlerSlot].spellOrder, 2);
 }
@@ -81,7 +81,7 @@ TEST(EndOver, MaidensRestrictionsAndGraphs) {
     EXPECT_EQ(f.m.fielding[bowler].maidens, c.maidens);
     EXPECT_EQ(f.hooks.restrictionMessages, c.restriction);
     EXPECT_EQ(f.hooks.graphs, c.graphs);
-    EXPECT_EQ(f.hooks.battingCards, c.cards);
+    EXPECT_EQ(f.hooks.overEndCards, c.cards);
   }
   // An over of one bye is no maiden.
   OverFixture bye;
