@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "match/match_state.h"
 #include "match/play_match.h"
 #include "match_fixture.h"
@@ -152,6 +154,16 @@ TEST(MatchSetup, EscapeAtAPickOrTheVenueEndsTheSetupWritingNothing) {
     EXPECT_THROW(runMatchSetup(f.v.session, f.m), ReturnToMainMenu);
     EXPECT_EQ(f.v.scratch.read("ENG.src"), before);
   }
+}
+
+TEST(MatchSetup, ARandomPitchIsExcellentOneTimeInEightAndPoorOneInFour) {
+  Random random(12);
+  std::map<int, int> count;
+  const int draws = 80000;
+  for (int i = 0; i < draws; ++i) count[randomPitch(random)] += 1;
+  EXPECT_NEAR(count[1] / double(draws), 1 / 8.0, 0.01);
+  EXPECT_NEAR(count[-1] / double(draws), 1 / 4.0, 0.01);
+  EXPECT_NEAR(count[0] / double(draws), 5 / 8.0, 0.01);
 }
 
 TEST(MatchSetup, TheMatchIsCountedInBothTeamFilesOnly) {
