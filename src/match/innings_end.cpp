@@ -13,7 +13,7 @@ std::string matchWinnerOf(const MatchState& m) {
   return m.fieldingTeamName;
 }
 
-bool MatchEngine::endInnings(bool abandonedPath) {
+bool MatchEngine::EndInnings(bool abandonedPath) {
   dropBallInProgress();
   m_.oversText = oversTextOf(m_.inningsBalls);
   if (!abandonedPath) {
@@ -39,7 +39,7 @@ bool MatchEngine::endInnings(bool abandonedPath) {
     m_.inningsNumber = 2;
     return true;
   }
-  endMatch();
+  EndMatch();
   return false;
 }
 

@@ -9,7 +9,7 @@
 
 namespace longroom {
 
-void MatchEngine::endOver() {
+void MatchEngine::EndOver() {
   int k = m_.inningsBalls / 6;
   oversEnded_ = k;
   // The maiden is counted before the end-of-over block is written, so the two agree.

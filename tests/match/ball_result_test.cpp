@@ -143,7 +143,7 @@ TEST(BallResult, KeysBetweenBallsForceOutcomesAndSwitchSpeeds) {
     BallFixture f;
     f.hooks.keys = [&](const MatchState&) { return std::optional<Key>(c.key); };
     f.m.ballCode = c.drawn;
-    f.engine.readBallKeys();
+    f.engine.ReadBallKeys();
     EXPECT_EQ(f.m.ballCode, c.applied);
     EXPECT_EQ(f.m.FastMode, c.fast);
     EXPECT_EQ(f.m.SlowMode, c.slow);
@@ -170,7 +170,7 @@ TEST(BallResult, AnAbandonmentCountsNothingOfTheBall) {
   f.hooks.keys = [](const MatchState&) { return std::optional<Key>(kEscape); };
   f.hooks.quitAnswer = true;
   f.m.ballCode = "4";
-  f.engine.readBallKeys();
+  f.engine.ReadBallKeys();
   EXPECT_EQ(f.engine.applyBallResult(), BallEnd::Abandoned);
   EXPECT_EQ(f.hooks.ballLines.size(), 1u);
   EXPECT_EQ(f.m.batsmenRuns, 0);

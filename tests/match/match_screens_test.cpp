@@ -246,7 +246,7 @@ TEST(InteractiveMatch, TheUserPicksTheNextBowlerAtAnOverEndWhileTeamTwoBats) {
   InteractiveHooks hooks(v.session);
   MatchEngine engine(m, v.random, hooks);
   v.type("5\r4\r");  // Botham has just bowled: refused; then Lamb
-  engine.endOver();
+  engine.EndOver();
   EXPECT_EQ(m.previousBowlerSlot, 5);
   EXPECT_EQ(m.bowlerSlot, 4);
   EXPECT_EQ(v.terminal.keysLeft(), 0u);

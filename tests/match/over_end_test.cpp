@@ -39,7 +39,7 @@ struct OverFixture {
     m.overTotals[k - 1] = m.lastOverTotal = 100;
     m.batsmenRuns = 100 + runs;
     m.fielding[m.bowlerSlot].ballsBowled = 6;
-    engine.endOver();
+    engine.EndOver();
   }
 };
 
@@ -146,7 +146,7 @@ TEST(BallKeys, ScreensAndTheQuitQuestion) {
   hooks.watch(m);
   for (Key k : {Key('p'), Key('S'), Key('g'), Key(kEscape), kUp}) {
     hooks.keys = [k](const MatchState&) { return std::optional<Key>(k); };
-    engine.readBallKeys();
+    engine.ReadBallKeys();
   }
   EXPECT_EQ(hooks.partnershipScreens, 1);
   EXPECT_EQ(hooks.battingCards, 1);
@@ -154,7 +154,7 @@ TEST(BallKeys, ScreensAndTheQuitQuestion) {
   EXPECT_EQ(m.abandoned, 0);  // the question was answered N
   hooks.quitAnswer = true;
   hooks.keys = [](const MatchState&) { return std::optional<Key>(kEscape); };
-  engine.readBallKeys();
+  engine.ReadBallKeys();
   EXPECT_EQ(m.abandoned, 1);
 }
 
