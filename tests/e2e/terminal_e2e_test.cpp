@@ -26,14 +26,14 @@ TEST(EndToEnd, KeysArriveInTheFieldAsThePcSendsThem) {
   t.send("C-w");
   t.send("C-^");
   t.send("C-_");
-  t.send("M-x");              // Alt+key is ignored
-  t.sendLiteral("\x1b[99~");  // so is a function key the terminal database does not know
-  t.send("F5");               // and one it knows
-  t.send("Up");               // and an arrow
-  t.send("BSpace");           // the terminal's 127 deletes like 8
-  t.sendLiteral("c");
-  ASSERT_TRUE(t.waitFor("ab\u21A8\u25B2c"));
-  std::string expected = "Team 1   ab\u21A8\u25B2c" + std::string(15, '.');
+  t.send("M-x");                   // Alt+key is ignored
+  t.sendLiteral("\x1b[99~");       // so is a function key the terminal database does not know
+  t.send("F5");                    // and one it knows
+  t.send("Up");                    // and an arrow
+  t.send("BSpace");                // the terminal's 127 deletes like 8
+  t.sendLiteral("c\u00E9\u20AC");  // code page 437 has the e acute, not the euro sign
+  ASSERT_TRUE(t.waitFor("ab\u21A8\u25B2c\u00E9"));
+  std::string expected = "Team 1   ab\u21A8\u25B2c\u00E9" + std::string(14, '.');
   EXPECT_EQ(t.plainRow(1).substr(0, expected.size()), expected);
   t.send("C-j");  // a line feed is Enter too
   EXPECT_TRUE(t.waitFor("Enter 3 Letter Code:"));
