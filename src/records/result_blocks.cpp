@@ -57,11 +57,12 @@ void appendScoreResultBlock(const DataDir& dir, const MatchState& m,
 void appendCommentaryResultBlock(const DataDir& dir, const MatchState& m,
                                  const std::string& manOfTheMatch) {
   RecordText out;
-  out.line("");
   if (m.abandoned == 1) {
+    out.line("");
     out.line("MATCH ABANDONED");
     out.line("");
   } else {
+    out.line(" ");
     writeResultLines(out, m, manOfTheMatch);
   }
   dir.append("comm.txt", out.text());
