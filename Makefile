@@ -1,5 +1,5 @@
 # The two commands of the README: `make play` and `make test`.
-.PHONY: play test release debug clean fuzz soak
+.PHONY: play test release debug clean fuzz soak bench
 
 release:
 	cmake --preset release
@@ -32,6 +32,12 @@ fuzz:
 soak: debug
 	LONGROOM_SOAK=1 ctest --preset debug
 	$(MAKE) fuzz FUZZ_SECONDS=600
+
+# The benchmarks of the engine, the batch and the game, in an optimised build.
+bench:
+	cmake --preset bench
+	cmake --build --preset bench
+	./build/bench/bench/longroom_bench
 
 clean:
 	rm -rf build

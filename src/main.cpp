@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "batch/simulate_command.h"
+#include "batch/simulate_options.h"
 #include "shell/clock.h"
 #include "shell/command_line.h"
 #include "shell/console.h"
@@ -30,12 +32,17 @@ int main(int argc, char** argv) {
   auto cl = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
   if (!cl) return fail(error);
   if (cl->help) {
-    std::printf("%s\n", kUsage);
+    std::printf("%s\n%s\n", kUsage, kSimulateUsage);
     return 0;
   }
   if (cl->version) {
     std::printf("%s\n", kVersion);
     return 0;
+  }
+  if (cl->simulate) {
+    SystemClock clock;
+    return runSimulateCommand(*cl->simulate, cl->dataDir, cl->seed, clock, stdout, stderr,
+                              ::isatty(STDERR_FILENO) == 1);
   }
   std::error_code ec;
   if (!std::filesystem::is_directory(cl->dataDir, ec)) {
@@ -45,7 +52,6 @@ int main(int argc, char** argv) {
     return fail("longroom: the data folder '" + cl->dataDir + "' cannot be written");
   }
   DataDir dir(cl->dataDir);
-  if (cl->simulate) return fail("longroom: simulate is not available in this build");
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
     return fail("longroom: standard input and output must be a terminal");
   }

@@ -10,7 +10,7 @@ void MatchEngine::play() {
   hooks_.showMatchConstants(setMatchConstants(m_));
   do {
     startInnings();
-  } while (endInnings(!playInnings()));
+  } while (EndInnings(!playInnings()));
 }
 
 bool MatchEngine::chasePassed() const {
@@ -31,7 +31,7 @@ bool MatchEngine::playInnings() {
     do {
       hooks_.drawCreaseRows(m_);
       drawOutcome(m_, random_);
-      readBallKeys();
+      ReadBallKeys();
       end = applyBallResult();
       // A chase ends the moment the target is passed, before a wide is bowled again.
       if (end == BallEnd::Wide && chasePassed()) end = BallEnd::TargetPassed;
@@ -54,14 +54,14 @@ bool MatchEngine::playInnings() {
     m_.ballInProgress = false;
     hooks_.drawOverSummary(m_);
     if (m_.inningsBalls % 6 == 0) {
-      endOver();
+      EndOver();
       if (m_.abandoned == 1) return false;
     }
     if (m_.inningsBalls == m_.inningsBallLimit || chasePassed()) return true;
   }
 }
 
-void MatchEngine::readBallKeys() {
+void MatchEngine::ReadBallKeys() {
   std::optional<Key> key = hooks_.pollBallKey();
   if (!key || isExtended(*key)) return;
   switch (upperKey(*key)) {
@@ -107,7 +107,7 @@ void MatchEngine::readBallKeys() {
   }
 }
 
-void MatchEngine::pauseAfterBall() {
+void MatchEngine::PauseAfterBall() {
   if (m_.FastMode == -1) hooks_.pause(1);
   if (m_.SlowMode == 1) hooks_.pause(2);
 }

@@ -66,7 +66,7 @@ BallEnd MatchEngine::applyBallResult() {
     m_.previousBallCode = m_.ballCode;
     hooks_.showBallLine(m_.ballRow(), ballLineText(m_));
     hooks_.commentate(0, m_);
-    pauseAfterBall();
+    PauseAfterBall();
     if (m_.abandoned == 1) return BallEnd::Abandoned;
 
     const std::string code = m_.ballCode;
@@ -84,7 +84,7 @@ BallEnd MatchEngine::applyBallResult() {
       bowler.runsConceded += 1;
       if (chasePassed()) return BallEnd::TargetPassed;
       drawOutcome(m_, random_);
-      readBallKeys();
+      ReadBallKeys();
       continue;
     }
     hooks_.commentate(9, m_);

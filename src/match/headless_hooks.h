@@ -28,6 +28,7 @@ class HeadlessHooks : public MatchHooks {
   std::optional<Key> pollBallKey() override { return std::nullopt; }
   void showPartnerships(MatchState&) override {}
   void showBattingCard(MatchState&) override {}
+  void showOverEndCards(MatchState&) override {}
   void showGraph(const MatchState&) override {}
   bool confirmQuit() override { return false; }
   void showBallLine(int, const std::string&) override {}

@@ -13,8 +13,9 @@ std::string matchWinnerOf(const MatchState& m) {
   return m.fieldingTeamName;
 }
 
-bool MatchEngine::endInnings(bool abandonedPath) {
+bool MatchEngine::EndInnings(bool abandonedPath) {
   dropBallInProgress();
+  m_.oversText = oversTextOf(m_.inningsBalls);
   if (!abandonedPath) {
     m_.inningsEnded = 1;
     m_.endOfInningsPause = 1;
@@ -38,7 +39,7 @@ bool MatchEngine::endInnings(bool abandonedPath) {
     m_.inningsNumber = 2;
     return true;
   }
-  endMatch();
+  EndMatch();
   return false;
 }
 
@@ -77,7 +78,7 @@ void MatchEngine::prepareSecondInnings() {
     m_.firstInningsScoreText = numberText(m_.inningsTotal()) + "/" + std::to_string(m_.wicketsDown);
   }
   if (m_.batsmenRuns < 100) m_.firstInningsScoreText = " " + m_.firstInningsScoreText;
-  m_.firstInningsOversText = oversTextOf(m_.completedBalls());
+  m_.firstInningsOversText = m_.oversText;
 
   ResetInnings(m_);
   hooks_.clearScreen();

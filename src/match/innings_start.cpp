@@ -109,11 +109,9 @@ void chooseInningsBowlers(MatchState& m, Random& random) {
   int opener = chooseOpeningBowler(m, 0);
   // The keeper never bowls: a keeper who would open leaves the opening to the others.
   int keeper = keeperByStyle(m, opener);
-  if (keeper == 0 && isKeeper(m.fielding[opener].bowlStyle)) {
-    keeper = opener;
-    opener = chooseOpeningBowler(m, keeper);
-  }
+  if (keeper == 0 && isKeeper(m.fielding[opener].bowlStyle)) keeper = opener;
   if (keeper == 0) keeper = keeperByAverage(m, random, opener);
+  if (keeper == opener) opener = chooseOpeningBowler(m, keeper);
   m.openingBowlerSlot = opener;
   m.bowlerSlot = opener;
   m.fielding[opener].spellOrder = 1;

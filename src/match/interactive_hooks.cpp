@@ -73,6 +73,8 @@ void InteractiveHooks::showPartnerships(MatchState& m) { ShowPartnerships(sessio
 
 void InteractiveHooks::showBattingCard(MatchState& m) { ShowBattingCard(session_.con, m); }
 
+void InteractiveHooks::showOverEndCards(MatchState& m) { ShowBattingCard(session_.con, m, true); }
+
 void InteractiveHooks::showGraph(const MatchState& m) { ShowOverGraph(session_.con, m); }
 
 bool InteractiveHooks::confirmQuit() { return quitConfirmation(session_.con); }

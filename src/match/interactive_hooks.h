@@ -23,6 +23,7 @@ class InteractiveHooks : public MatchHooks {
   std::optional<Key> pollBallKey() override;
   void showPartnerships(MatchState& m) override;
   void showBattingCard(MatchState& m) override;
+  void showOverEndCards(MatchState& m) override;
   void showGraph(const MatchState& m) override;
   bool confirmQuit() override;
   void showBallLine(int row, const std::string& text) override;

@@ -24,16 +24,16 @@ class MatchEngine {
   void startInnings();
   // Plays deliveries until the innings ends; false when the match was abandoned.
   bool playInnings();
-  void readBallKeys();
-  void pauseAfterBall();
+  void ReadBallKeys();
+  void PauseAfterBall();
   // One delivery attempt with the outcome in ballCode (a no ball is drawn again at once).
   BallEnd applyBallResult();
-  void endOver();
+  void EndOver();
   // The end of an innings (the abandoned path skips the showing and the points), then the end
   // of the match; true when the second innings has been prepared and is to start.
-  bool endInnings(bool abandonedPath);
+  bool EndInnings(bool abandonedPath);
   void prepareSecondInnings();
-  void endMatch();
+  void EndMatch();
 
  private:
   BallEnd wicket();

@@ -30,6 +30,9 @@ class MatchHooks {
   // The batting scorecard, which goes on to the bowling scorecard (and, at an over end, the
   // user's pick of the next bowler).
   virtual void showBattingCard(MatchState& m) = 0;
+  // The same cards at an over end, where the user who controls team 1 may pick the bowler of
+  // the next over while team 2 bats.
+  virtual void showOverEndCards(MatchState& m) = 0;
   virtual void showGraph(const MatchState& m) = 0;
   virtual bool confirmQuit() = 0;
   virtual void showBallLine(int row, const std::string& text) = 0;

@@ -25,7 +25,7 @@ std::string resultWith(const MatchState& m, const std::string& verb) {
 std::string resultText(const MatchState& m) { return resultWith(m, " won by"); }
 std::string resultScreenText(const MatchState& m) { return toUpper(resultWith(m, " win by")); }
 
-void MatchEngine::endMatch() {
+void MatchEngine::EndMatch() {
   hooks_.showBattingCard(m_);
   hooks_.closeFiles();
   std::string manOfTheMatch = PlayerOfTheMatch(m_);

@@ -145,10 +145,7 @@ void speedVenueAndPitch(Session& s, MatchState& m) {
   if (choice == 1) m.pitchCondition = 1;
   if (choice == 2) m.pitchCondition = 0;
   if (choice == 3) m.pitchCondition = -1;
-  if (choice == 4) {
-    int r = roll(s.random, 4);
-    m.pitchCondition = r == 4 ? 1 : r == 1 ? -1 : 0;
-  }
+  if (choice == 4) m.pitchCondition = randomPitch(s.random);
   clearRow(con, 7);
   clearRow(con, 8);
   for (const PitchText& p : kPitchTexts) {
@@ -263,6 +260,11 @@ void tossResult(Session& s, const MatchState& m) {
 }
 
 }  // namespace
+
+int randomPitch(Random& random) {
+  int r = roll(random, 4);
+  return r == 4 ? 1 : r == 1 ? -1 : 0;
+}
 
 void runMatchSetup(Session& session, MatchState& m) {
   Console& con = session.con;

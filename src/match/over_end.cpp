@@ -9,7 +9,7 @@
 
 namespace longroom {
 
-void MatchEngine::endOver() {
+void MatchEngine::EndOver() {
   int k = m_.inningsBalls / 6;
   oversEnded_ = k;
   // The maiden is counted before the end-of-over block is written, so the two agree.
@@ -48,7 +48,7 @@ void MatchEngine::endOver() {
     m_.bowler().spellOrder = 1 + largest;
   }
   if (m_.FastMode == -1) {
-    hooks_.showBattingCard(m_);
+    hooks_.showOverEndCards(m_);
   } else {
     hooks_.clearScreen();
   }

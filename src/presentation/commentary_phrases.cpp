@@ -46,6 +46,118 @@ std::string byeLine(const MatchState& m) {
   return "That ball bounced too much. " + keeperName + " didnt have a chance";
 }
 
+std::string fielderName(const MatchState& m, int slot) {
+  return nameText(m.fielding[slot].shortName);
+}
+
+std::string singlePhrase(const MatchState& m, const PhraseTables& t, int i) {
+  const std::string striker = nameText(m.striker().name);
+  switch (i) {
+    case 0:
+      return "One more to the total";
+    case 1:
+      return "That is very well run by " + paddedName(m.nonStriker().name);
+    case 2:
+      return "The misfield by " + fielderName(m, t.misfielder) + " allows yet another run";
+    case 3:
+      return t.dropRoll == 1 ? "Dropped! " + fielderName(m, t.dropper) +
+                                   " made a big mess of that simple chance"
+                             : "That was a very risky single.";
+    default:
+      return "Great cooperation between " + striker + " and " + paddedName(m.nonStriker().name);
+  }
+}
+
+std::string twoPhrase(const MatchState& m, const PhraseTables& t, int i) {
+  if (i == 0) return "Great running between the wickets 2 more";
+  if (i == 2) return "Overthrow by " + fielderName(m, t.overthrower) + " instead of 1 they get 2";
+  return "Took the first one quickly the second was no problem";
+}
+
+std::string threePhrase(const MatchState& m, const PhraseTables& t, int i) {
+  if (i == 1) return "Great work by " + fielderName(m, t.saver) + " saved a certain boundary";
+  if (i == 3) return "They could have actually gone for the fourth";
+  return "Excellent running 3 more";
+}
+
+std::string fourPhrase(const MatchState& m, int i) {
+  const std::string striker = nameText(m.striker().name);
+  const std::string bowler = nameText(m.bowler().name);
+  if (i == 3 && m.striker().battingAverage > 40) {
+    return striker + " is one of the best batsmen in the world";
+  }
+  switch (i) {
+    case 0:
+      return "Brillian cover drive by " + striker;
+    case 1:
+      return "Who needs Quillard when weve got " + striker;
+    case 2:
+      return bowler + " cant belive it";
+    default:
+      return "That was a bad delivery by " + bowler + ", deserving this punishment";
+  }
+}
+
+std::string sixPhrase(const MatchState& m, int i) {
+  const std::string striker = nameText(m.striker().name);
+  switch (i) {
+    case 0:
+      return "What a six!!!!!!!!!!!!!!!!!";
+    case 2:
+      return "What a wonderful player " + striker + " is";
+    case 3:
+      return "Display of Raw power and brutality by " + striker;
+    default:
+      return "\?\?\?!!! Its coming towards the commentary box Im leaving!!!";
+  }
+}
+
+std::string otherPhrase(const MatchState& m, const PhraseTables& t, int i) {
+  const std::string striker = nameText(m.striker().name);
+  switch (i) {
+    case 0:
+      return "Huge appeal for LBW but turned down";
+    case 1:
+      return spinner(m.bowler())
+                 ? nameText(m.bowler().name) + " is getting the ball to turn ferociously"
+                 : "A lot of movement being extracted by " + paddedShort(m.bowler().shortName);
+    case 2:
+      return t.appealRoll == 1 ? "Appeal for LBW, a bit too optimistic though"
+                               : "The umpire turns down that ridiculous appeal from " +
+                                     paddedName(keeper(m).name);
+    case 3:
+      return striker + " was completely deceived ";
+    case 4:
+      return "That ball was a mystery to the batsman";
+    case 5:
+      return "Defensively played by " + striker;
+    case 6:
+      return "Left alone by " + striker;
+    default:
+      return striker + " missed that one by a mile";
+  }
+}
+
+std::string fiftyPhrase(const MatchState& m, int i) {
+  const std::string strikerPadded = paddedName(m.striker().name);
+  switch (i) {
+    case 0:
+      return "Thats another fifty for " + strikerPadded;
+    case 1:
+      return "Theres a first time for everyting. Fifty for " + strikerPadded;
+    case 2:
+      return "Fifty for " + strikerPadded;
+    default:
+      return "The crowd cheers for " + nameText(m.striker().name) + "'s fifty";
+  }
+}
+
+std::string hundredPhrase(const MatchState& m, int i) {
+  if (i == 0) return nameText(m.striker().name) + " has reached 3 figures CENTURY!!";
+  return "Century for " + nameText(m.striker().shortName) +
+         ". The crowd rises to its feet as he waves his bat";
+}
+
 }  // namespace
 
 std::string nameText(std::string_view stored) {
@@ -57,67 +169,14 @@ std::string nameText(std::string_view stored) {
 std::string paddedName(std::string_view stored) { return padRight(nameText(stored), 20); }
 std::string paddedShort(std::string_view stored) { return padRight(nameText(stored), 15); }
 
-PhraseTables buildPhraseTables(const MatchState& m, Random& words) {
-  const std::string striker = nameText(m.striker().name);
-  const std::string nonStriker = paddedName(m.nonStriker().name);
-  const std::string bowler = nameText(m.bowler().name);
-  auto randomFielder = [&] { return nameText(m.fielding[pick(words, 11)].shortName); };
-
+PhraseTables buildPhraseTables(const MatchState&, Random& words) {
   PhraseTables t;
-  t.singles[0] = "One more to the total";
-  t.singles[1] = "That is very well run by " + nonStriker;
-  t.singles[2] = "The misfield by " + randomFielder() + " allows yet another run";
-  t.singles[3] = roll(words, 6) == 1
-                     ? "Dropped! " + randomFielder() + " made a big mess of that simple chance"
-                     : "That was a very risky single.";
-  t.singles[4] = "Great cooperation between " + striker + " and " + nonStriker;
-
-  t.twos[0] = "Great running between the wickets 2 more";
-  t.twos[1] = "Took the first one quickly the second was no problem";
-  t.twos[2] = "Overthrow by " + randomFielder() + " instead of 1 they get 2";
-  t.twos[3] = t.twos[1];
-
-  t.threes[0] = "Excellent running 3 more";
-  t.threes[1] = "Great work by " + randomFielder() + " saved a certain boundary";
-  t.threes[2] = t.threes[0];
-  t.threes[3] = "They could have actually gone for the fourth";
-
-  t.fours[0] = "Brillian cover drive by " + striker;
-  t.fours[1] = "Who needs Quillard when weve got " + striker;
-  t.fours[2] = bowler + " cant belive it";
-  t.fours[4] = "That was a bad delivery by " + bowler + ", deserving this punishment";
-  t.fours[3] = m.striker().battingAverage > 40
-                   ? striker + " is one of the best batsmen in the world"
-                   : t.fours[4];
-
-  t.sixes[0] = "What a six!!!!!!!!!!!!!!!!!";
-  t.sixes[1] = "\?\?\?!!! Its coming towards the commentary box Im leaving!!!";
-  t.sixes[2] = "What a wonderful player " + striker + " is";
-  t.sixes[3] = "Display of Raw power and brutality by " + striker;
-  t.sixes[4] = t.sixes[1];
-
-  t.others[0] = "Huge appeal for LBW but turned down";
-  t.others[1] = spinner(m.bowler())
-                    ? bowler + " is getting the ball to turn ferociously"
-                    : "A lot of movement being extracted by " + paddedShort(m.bowler().shortName);
-  t.others[2] = roll(words, 1) == 1 ? "Appeal for LBW, a bit too optimistic though"
-                                    : "The umpire turns down that ridiculous appeal from " +
-                                          paddedName(keeper(m).name);
-  t.others[3] = striker + " was completely deceived ";
-  t.others[4] = "That ball was a mystery to the batsman";
-  t.others[5] = "Defensively played by " + striker;
-  t.others[6] = "Left alone by " + striker;
-  t.others[7] = striker + " missed that one by a mile";
-
-  const std::string strikerPadded = paddedName(m.striker().name);
-  t.fifties[0] = "Thats another fifty for " + strikerPadded;
-  t.fifties[1] = "Theres a first time for everyting. Fifty for " + strikerPadded;
-  t.fifties[2] = "Fifty for " + strikerPadded;
-  t.fifties[3] = "The crowd cheers for " + striker + "'s fifty";
-
-  t.hundreds[0] = striker + " has reached 3 figures CENTURY!!";
-  t.hundreds[1] = "Century for " + nameText(m.striker().shortName) +
-                  ". The crowd rises to its feet as he waves his bat";
+  t.misfielder = pick(words, 11);
+  t.dropRoll = roll(words, 6);
+  if (t.dropRoll == 1) t.dropper = pick(words, 11);
+  t.overthrower = pick(words, 11);
+  t.saver = pick(words, 11);
+  t.appealRoll = roll(words, 1);
   return t;
 }
 
@@ -137,34 +196,30 @@ std::string resultWord(std::string_view ballCode) {
 }
 
 std::string deliveryLine(const MatchState& m, const PhraseTables& t, Random& words) {
-  std::string line;
-  switch (leadingRuns(m.ballCode)) {
-    case 0:
-      line = t.others[pick(words, 8) - 1];
-      break;
-    case 1:
-      line = t.singles[pick(words, 5) - 1];
-      break;
-    case 2:
-      line = t.twos[pick(words, 4) - 1];
-      break;
-    case 3:
-      line = t.threes[pick(words, 4) - 1];
-      break;
-    case 4:
-      line = t.fours[pick(words, 5) - 1];
-      break;
-    case 6:
-      line = t.sixes[pick(words, 5) - 1];
-      break;
-    default:
-      break;
-  }
+  // The phrase is drawn for every code, a wicket and the extras included.
+  int kind = leadingRuns(m.ballCode);
+  static constexpr int kPhrasesOfRuns[] = {8, 5, 4, 4, 5, 0, 5};
+  int i = kind <= 6 && kPhrasesOfRuns[kind] > 0 ? pick(words, kPhrasesOfRuns[kind]) - 1 : -1;
   if (m.ballCode == "W") return "";
   if (m.ballCode == "D") return wideLine(m, words);
   if (m.ballCode == "N") return noBallLine(m, words);
   if (m.ballCode == "1B" || m.ballCode == "4B") return byeLine(m);
-  return line;
+  switch (kind) {
+    case 0:
+      return otherPhrase(m, t, i);
+    case 1:
+      return singlePhrase(m, t, i);
+    case 2:
+      return twoPhrase(m, t, i);
+    case 3:
+      return threePhrase(m, t, i);
+    case 4:
+      return fourPhrase(m, i);
+    case 6:
+      return sixPhrase(m, i);
+    default:
+      return "";
+  }
 }
 
 std::string dismissalLine(int code, const MatchState& m, Random& words) {
@@ -213,7 +268,7 @@ std::string runOutVerdictLine(const MatchState& m, Random& words) {
              : "Thats out by a long way!!! Great throw from " + name;
 }
 
-std::string milestoneLine(int code, const MatchState& m, const PhraseTables& t, Random& words) {
+std::string milestoneLine(int code, const MatchState& m, const PhraseTables&, Random& words) {
   const std::string striker = nameText(m.striker().name);
   const int average = m.striker().battingAverage;
   switch (code) {
@@ -222,10 +277,10 @@ std::string milestoneLine(int code, const MatchState& m, const PhraseTables& t, 
       // The seasoned batsman is never told it is his first; the novice never "another".
       if (average > 25 && k == 2) k = 4;
       if (average < 30 && k == 1) k = 3;
-      return t.fifties[k - 1];
+      return fiftyPhrase(m, k - 1);
     }
     case 100:
-      return t.hundreds[pick(words, 2) - 1];
+      return hundredPhrase(m, pick(words, 2) - 1);
     case 150:
       return "Brilliant innings by " + striker + " 150 runs to his name";
     case 194:

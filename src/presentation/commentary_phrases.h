@@ -18,15 +18,15 @@ std::string paddedShort(std::string_view stored);
 
 // The phrases of one call, built from the match as it stands; their random parts are drawn when
 // they are built, whether or not the call uses them.
+// The word draws the phrases of a delivery depend on, made before the phrase is chosen; only the
+// phrase chosen is ever put together.
 struct PhraseTables {
-  std::array<std::string, 5> singles;
-  std::array<std::string, 4> twos;
-  std::array<std::string, 4> threes;
-  std::array<std::string, 5> fours;
-  std::array<std::string, 5> sixes;
-  std::array<std::string, 8> others;
-  std::array<std::string, 4> fifties;
-  std::array<std::string, 2> hundreds;
+  int misfielder = 0;  // fielding slots named in the phrases
+  int dropRoll = 0;
+  int dropper = 0;  // drawn only when dropRoll is 1
+  int overthrower = 0;
+  int saver = 0;
+  int appealRoll = 0;
 };
 
 PhraseTables buildPhraseTables(const MatchState& m, Random& words);

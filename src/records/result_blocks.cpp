@@ -1,3 +1,4 @@
+#include "match/match_engine.h"
 #include "match/match_state.h"
 #include "records/innings_card_sections.h"
 #include "records/record_text.h"
@@ -28,21 +29,12 @@ void writeResultLines(RecordText& out, const MatchState& m, const std::string& m
   out.add(toUpper(m.battingTeamName)).at(22, trimLeft(secondInningsScore(m)));
   out.at(32, inningsOversText(m) + " overs").endLine();
   out.line("   ");
-  out.line(fileResultLine(m));
+  out.line(resultText(m));
   out.line("  ");
   out.line("Man of the match: " + padRight(manOfTheMatch, 20));
 }
 
 }  // namespace
-
-std::string fileResultLine(const MatchState& m) {
-  int first = m.firstInningsTotal, second = m.inningsTotal();
-  if (second > first) {
-    return m.battingTeamName + " won by" + printNumberText(10 - m.wicketsDown) + "wickets";
-  }
-  if (second == first) return m.team1Name + " tie with " + m.team2Name;
-  return m.fieldingTeamName + " won by" + printNumberText(first - second) + "runs";
-}
 
 void appendScoreResultBlock(const DataDir& dir, const MatchState& m,
                             const std::string& manOfTheMatch) {
@@ -65,11 +57,12 @@ void appendScoreResultBlock(const DataDir& dir, const MatchState& m,
 void appendCommentaryResultBlock(const DataDir& dir, const MatchState& m,
                                  const std::string& manOfTheMatch) {
   RecordText out;
-  out.line("");
   if (m.abandoned == 1) {
+    out.line("");
     out.line("MATCH ABANDONED");
     out.line("");
   } else {
+    out.line(" ");
     writeResultLines(out, m, manOfTheMatch);
   }
   dir.append("comm.txt", out.text());

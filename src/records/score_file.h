@@ -20,7 +20,5 @@ void appendScoreResultBlock(const DataDir& dir, const MatchState& m,
                             const std::string& manOfTheMatch);
 void appendCommentaryResultBlock(const DataDir& dir, const MatchState& m,
                                  const std::string& manOfTheMatch);
-// The result as both files state it ("Northshire won by 3 wickets").
-std::string fileResultLine(const MatchState& m);
 
 }  // namespace longroom

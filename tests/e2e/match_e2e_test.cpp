@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "shell/data_dir.h"
 #include "support/tmux_terminal.h"
@@ -15,7 +17,9 @@ using testing::TmuxTerminal;
 
 TEST(EndToEnd, AFastMatchBetweenTwoSampleTeamsReachesTheResultScreen) {
   ScratchDir data;
-  TmuxTerminal t(std::string(LONGROOM_BINARY) + " --dir " + data.path().string() + " --seed 5",
+  std::string probe = data.path().string() + "/ended";
+  TmuxTerminal t(std::string(LONGROOM_BINARY) + " --dir " + data.path().string() +
+                     " --seed 5; echo \"status=$?\" > " + probe,
                  data.path().string());
   ASSERT_TRUE(t.available()) << "tmux could not start";
   ASSERT_TRUE(t.waitFor("MAIN OPTIONS MENU"));
@@ -54,6 +58,22 @@ TEST(EndToEnd, AFastMatchBetweenTwoSampleTeamsReachesTheResultScreen) {
   EXPECT_EQ(t.plainRow(18).substr(19, 18), "Man of the match: ");
   EXPECT_NE(t.plainRow(13).find(" overs"), std::string::npos);
   EXPECT_NE(t.plainRow(14).find(" overs"), std::string::npos);
+
+  // Then the score file, the offer to save a copy, and the end of the program.
+  bool offered = false;
+  for (int i = 0; i < 60 && !offered; ++i) {
+    t.send("x");
+    offered = t.waitFor("Do you want to make a save a copy of the scores", 0.5);
+  }
+  ASSERT_TRUE(offered);
+  t.send("n");
+  for (int i = 0; i < 50 && !data.has("ended"); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_NE(data.read("ended").find("status=0"), std::string::npos);
+  EXPECT_TRUE(data.has("score.txt"));
+  EXPECT_TRUE(data.has("comm.txt"));
   // The match was counted in both team files.
   DataDir dir(data.path());
   EXPECT_EQ(TeamFile::read(dir, "BRM.src").record(kHeaderRecord).matches, 1);

@@ -115,6 +115,18 @@ TEST(BallResult, AfterANoBallTheBallIsBowledAgainAndCannotDismiss) {
   EXPECT_EQ(f.m.previousBallCode, "0");
 }
 
+TEST(BallResult, ANoBallThatPassesTheTargetEndsTheChaseBeforeTheBallIsBowledAgain) {
+  BallFixture f;
+  f.m.inningsNumber = 2;
+  f.m.firstInningsTotal = 40;
+  f.m.batsmenRuns = 40;
+  EXPECT_EQ(f.play("N"), BallEnd::TargetPassed);
+  EXPECT_EQ(f.hooks.ballLines.size(), 1u);
+  EXPECT_EQ(f.m.inningsTotal(), 41);
+  EXPECT_EQ(f.m.batting[1].ballsFaced, 0);
+  EXPECT_EQ(f.m.completedBalls(), 75);
+}
+
 TEST(BallResult, KeysBetweenBallsForceOutcomesAndSwitchSpeeds) {
   struct KeyCase {
     Key key;
@@ -131,7 +143,7 @@ TEST(BallResult, KeysBetweenBallsForceOutcomesAndSwitchSpeeds) {
     BallFixture f;
     f.hooks.keys = [&](const MatchState&) { return std::optional<Key>(c.key); };
     f.m.ballCode = c.drawn;
-    f.engine.readBallKeys();
+    f.engine.ReadBallKeys();
     EXPECT_EQ(f.m.ballCode, c.applied);
     EXPECT_EQ(f.m.FastMode, c.fast);
     EXPECT_EQ(f.m.SlowMode, c.slow);
@@ -158,7 +170,7 @@ TEST(BallResult, AnAbandonmentCountsNothingOfTheBall) {
   f.hooks.keys = [](const MatchState&) { return std::optional<Key>(kEscape); };
   f.hooks.quitAnswer = true;
   f.m.ballCode = "4";
-  f.engine.readBallKeys();
+  f.engine.ReadBallKeys();
   EXPECT_EQ(f.engine.applyBallResult(), BallEnd::Abandoned);
   EXPECT_EQ(f.hooks.ballLines.size(), 1u);
   EXPECT_EQ(f.m.batsmenRuns, 0);

@@ -24,6 +24,7 @@ void checkInnings(const MatchState& m, const std::vector<RecordingHooks::Attempt
     const FieldingSlot& f = m.fielding[s];
     balls += f.ballsBowled;
     credited += f.wickets;
+    EXPECT_LE(f.ballsBowled, m.bowlerBallLimit) << "slot " << s;
   }
   EXPECT_EQ(runs, m.batsmenRuns);
   EXPECT_EQ(balls, m.inningsBalls);

@@ -116,6 +116,13 @@ TEST(InningsBowlers, TheKeeperIsFoundByStyleOrByAverageAndNeverOpens) {
       // The only keeper text is on the bowler who would open: he keeps, and the opening is
       // chosen again from the others.
       {"the opener holds the keeper text", with({{5, {"Fast Keeper", 20}}}), {5}, 1},
+      {"the opener is the only slot of an average of 80 or more",
+       with({{1, {"Off Spin", 50}},
+             {5, {"Off Spin", 50}},
+             {10, {"Off Spin", 50}},
+             {4, {"Right Arm Fast", 85}}}),
+       {4},
+       1},
       {"the random search passes over the opener",
        with({{4, {"Right Arm Fast", 85}},
              {5, {"Off Spin", 50}},

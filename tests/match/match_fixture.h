@@ -124,6 +124,7 @@ class RecordingHooks : public HeadlessHooks {
   std::vector<Attempt> attempts;
   int results = 0;
   int battingCards = 0;
+  int overEndCards = 0;
   bool quitAnswer = false;
 
   std::optional<Key> pollBallKey() override { return keys ? keys(*state_) : std::optional<Key>(); }
@@ -140,6 +141,7 @@ class RecordingHooks : public HeadlessHooks {
   void showDismissedBatsman(const MatchState&, int slot) override { dismissed.push_back(slot); }
   void showNewBatsman(const MatchState&, int slot) override { newBatsmen.push_back(slot); }
   void showBattingCard(MatchState&) override { ++battingCards; }
+  void showOverEndCards(MatchState&) override { ++overEndCards; }
   bool confirmQuit() override { return quitAnswer; }
   void recordInnings(MatchState& m) override { innings.push_back(m); }
   void recordResult(MatchState&, const std::string&) override { ++results; }

@@ -232,3 +232,25 @@ TEST(InteractiveMatch, PlaysBallForBallAsTheHeadlessMatchOfTheSameSeed) {
 
 }  // namespace
 }  // namespace longroom
+
+namespace longroom {
+namespace {
+
+TEST(InteractiveMatch, TheUserPicksTheNextBowlerAtAnOverEndWhileTeamTwoBats) {
+  VirtualSession v;
+  MatchState m = pickScene(v);
+  m.FastMode = -1;
+  m.bowlerSlot = 5;
+  m.previousBowlerSlot = 0;
+  m.fielding[5].ballsBowled = 36;
+  InteractiveHooks hooks(v.session);
+  MatchEngine engine(m, v.random, hooks);
+  v.type("5\r4\r");  // Botham has just bowled: refused; then Lamb
+  engine.EndOver();
+  EXPECT_EQ(m.previousBowlerSlot, 5);
+  EXPECT_EQ(m.bowlerSlot, 4);
+  EXPECT_EQ(v.terminal.keysLeft(), 0u);
+}
+
+}  // namespace
+}  // namespace longroom

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "match/match_state.h"
+#include "match/play_match.h"
 #include "match_fixture.h"
 #include "shell/number_format.h"
 #include "shell/prompts.h"
@@ -153,6 +156,16 @@ TEST(MatchSetup, EscapeAtAPickOrTheVenueEndsTheSetupWritingNothing) {
   }
 }
 
+TEST(MatchSetup, ARandomPitchIsExcellentOneTimeInEightAndPoorOneInFour) {
+  Random random(12);
+  std::map<int, int> count;
+  const int draws = 80000;
+  for (int i = 0; i < draws; ++i) count[randomPitch(random)] += 1;
+  EXPECT_NEAR(count[1] / double(draws), 1 / 8.0, 0.01);
+  EXPECT_NEAR(count[-1] / double(draws), 1 / 4.0, 0.01);
+  EXPECT_NEAR(count[0] / double(draws), 5 / 8.0, 0.01);
+}
+
 TEST(MatchSetup, TheMatchIsCountedInBothTeamFilesOnly) {
   SetupFixture f;
   f.v.scratch.write("BAD.src", std::string(128 * 20, 'x'));
@@ -168,6 +181,34 @@ TEST(MatchSetup, TheMatchIsCountedInBothTeamFilesOnly) {
   countMatchInTeamFiles(f.v.session, f.m);
   EXPECT_EQ(TeamFile::read(f.v.dir, "ENG.src").record(kHeaderRecord).matches, 2);
   EXPECT_EQ(TeamFile::read(f.v.dir, "WIN.src").record(3).matches, 1);
+}
+
+}  // namespace
+}  // namespace longroom
+
+namespace longroom {
+namespace {
+
+TEST(PlayOneDayMatch, AnAbandonedMatchIsRecordedAndEndsTheProgram) {
+  SetupFixture f;
+  f.v.type("30\rn");
+  f.v.type("eng\rwin\r");
+  f.v.type("y\r2");
+  f.v.type("\x1by");  // Escape during the first ball, and Y to the quit question
+  try {
+    playOneDayMatch(f.v.session);
+    ADD_FAILURE() << "the match returned";
+  } catch (const ProgramEnd& end) {
+    EXPECT_EQ(end.status, 0);
+  }
+  EXPECT_EQ(f.v.terminal.keysLeft(), 0u);
+  for (const char* file : {"ENG.src", "WIN.src"}) {
+    TeamRecord header = TeamFile::read(f.v.dir, file).record(kHeaderRecord);
+    EXPECT_EQ(header.played(), 1) << file;
+    EXPECT_EQ(header.abandonedMatches(), 1) << file;
+  }
+  EXPECT_NE(f.v.scratch.read("score.txt").find("MATCH ABANDONED"), std::string::npos);
+  for (int r = 1; r <= 25; ++r) EXPECT_TRUE(trimRight(f.v.row(r)).empty()) << r;
 }
 
 }  // namespace

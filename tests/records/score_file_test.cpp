@@ -320,7 +320,7 @@ TEST_F(ScoreFile, ResultBlocksOfBothFiles) {
     };
     std::vector<std::string> score = {"  ", " ", kMark, " "};
     score.insert(score.end(), tail.begin(), tail.end());
-    std::vector<std::string> comm = {""};
+    std::vector<std::string> comm = {" "};
     comm.insert(comm.end(), tail.begin(), tail.end());
     EXPECT_EQ(linesOf(scratch.read("score.txt")), score);
     EXPECT_EQ(linesOf(scratch.read("comm.txt")), comm);

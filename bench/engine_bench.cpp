@@ -1,0 +1,68 @@
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "bench_fixture.h"
+#include "match/ball_outcome.h"
+#include "match/match_engine.h"
+
+namespace longroom::bench {
+namespace {
+
+constexpr int kSeeds = 64;
+
+void OutcomePerDelivery(benchmark::State& state) {
+  Random setup(1), random(2);
+  MatchState m = testing::inningsUnderWay(setup);
+  m.inningsBalls = 1;
+  m.ballInProgress = true;
+  for (auto _ : state) {
+    drawOutcome(m, random);
+    benchmark::DoNotOptimize(m.ballCode);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(OutcomePerDelivery);
+
+void HeadlessMatch(benchmark::State& state) {
+  const MatchState start = testing::setUpMatch(50);
+  long matches = 0;
+  for (auto _ : state) {
+    const std::uint64_t seed = static_cast<std::uint64_t>(matches++ % kSeeds) + 1;
+    Random random(seed), words(wordsSeed(seed));
+    MatchState m = start;
+    playHeadlessMatch(m, random, words);
+    benchmark::DoNotOptimize(m.matchWinner);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(HeadlessMatch);
+
+// The uniform draws of the matches above, made from the same generators with nothing else.
+void DrawsOfAHeadlessMatch(benchmark::State& state) {
+  const MatchState start = testing::setUpMatch(50);
+  std::vector<long> draws;
+  long total = 0;
+  for (int i = 1; i <= kSeeds; ++i) {
+    const std::uint64_t seed = static_cast<std::uint64_t>(i);
+    Random random(seed), words(wordsSeed(seed));
+    MatchState m = start;
+    playHeadlessMatch(m, random, words);
+    draws.push_back(drawsMade(random, seed) + drawsMade(words, wordsSeed(seed)));
+    total += draws.back();
+  }
+  long matches = 0;
+  for (auto _ : state) {
+    const std::size_t i = static_cast<std::size_t>(matches++ % kSeeds);
+    Random random(i + 1);
+    double sum = 0;
+    for (long n = draws[i]; n > 0; --n) sum += random.uniform();
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.counters["draws_per_match"] = static_cast<double>(total) / kSeeds;
+}
+BENCHMARK(DrawsOfAHeadlessMatch);
+
+}  // namespace
+}  // namespace longroom::bench

@@ -1,0 +1,42 @@
+#include "batch/batch_teams.h"
+
+#include "shell/data_dir.h"
+#include "shell/prompts.h"
+#include "teams/team_file.h"
+
+namespace longroom {
+namespace {
+
+std::optional<BatchSide> loadBatchSide(const DataDir& dir, const std::string& code,
+                                       std::string& error) {
+  const std::string name = teamFileName(code);
+  std::optional<std::string> file = dir.resolve(name);
+  if (!file) {
+    error = "longroom: there is no team " + toUpper(code) + " (no file " + teamFileName(toUpper(code)) +
+            " in the data folder)";
+    return std::nullopt;
+  }
+  if (!isTeamFile(dir, *file)) {
+    error = "longroom: " + *file + " is not a team file";
+    return std::nullopt;
+  }
+  return BatchSide{loadSide(dir, *file), toUpper(code), *file};
+}
+
+}  // namespace
+
+std::optional<BatchTeams> loadBatchTeams(const DataDir& dir, const std::string& code1,
+                                         const std::string& code2, std::string& error) {
+  std::optional<BatchSide> one = loadBatchSide(dir, code1, error);
+  if (!one) return std::nullopt;
+  std::optional<BatchSide> two = loadBatchSide(dir, code2, error);
+  if (!two) return std::nullopt;
+  if (one->file == two->file || one->loaded.name == two->loaded.name ||
+      one->code == two->loaded.code) {
+    error = "longroom: the two teams must differ in file, name and code";
+    return std::nullopt;
+  }
+  return BatchTeams{std::move(*one), std::move(*two)};
+}
+
+}  // namespace longroom

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "teams/team_selection.h"
+
+namespace longroom {
+
+class DataDir;
+
+// A side of the batch as the match setup would load it.
+struct BatchSide {
+  LoadedSide loaded;
+  std::string code;  // the code as given, in upper case
+  std::string file;  // the file's name in the data folder
+};
+
+struct BatchTeams {
+  BatchSide team1, team2;
+};
+
+// Both sides by code (case-blind); on a fault returns nothing and puts one line into `error`.
+std::optional<BatchTeams> loadBatchTeams(const DataDir& dir, const std::string& code1,
+                                         const std::string& code2, std::string& error);
+
+}  // namespace longroom

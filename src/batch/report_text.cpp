@@ -1,0 +1,80 @@
+#include "batch/report_text.h"
+
+#include <cstdio>
+
+#include "batch/batch_report.h"
+#include "batch/utf8_text.h"
+
+namespace longroom {
+namespace {
+
+template <typename... Args>
+std::string format(const char* pattern, Args... args) {
+  char buffer[256];
+  std::snprintf(buffer, sizeof buffer, pattern, args...);
+  return buffer;
+}
+
+double percent(long long part, long long whole) {
+  return whole == 0 ? 0 : 100.0 * static_cast<double>(part) / static_cast<double>(whole);
+}
+
+std::string spreadRow(const char* label, const Spread& s) {
+  return format("  %-10s %8.2f %8.2f %6d %6d\n", label, s.mean(), s.deviation(), s.min, s.max);
+}
+
+std::string sideName(const BatchReport& r, int side) {
+  return utf8Of(side == 1 ? r.team1Name : side == 2 ? r.team2Name : "");
+}
+
+}  // namespace
+
+std::string reportText(const BatchReport& r) {
+  std::string out;
+  out += format("%s (%s) v %s (%s): %lld matches of %d overs, %s pitch, seed %llu\n",
+                sideName(r, 1).c_str(), r.team1Code.c_str(), sideName(r, 2).c_str(),
+                r.team2Code.c_str(), r.matches, r.overs, r.pitch.c_str(),
+                static_cast<unsigned long long>(r.seed));
+  out += "\nResults                  Won   Tied   Lost   Won %  Won batting first  Won chasing\n";
+  for (int side = 1; side <= 2; ++side) {
+    const SideResults& s = r.sides[side];
+    out += format("  %-20s %6lld %6lld %6lld %7.1f  %8lld of %-8lld %5lld of %lld\n",
+                  sideName(r, side).c_str(), s.wins, s.ties, s.losses, r.winPercent(side),
+                  s.winsBattingFirst, s.battedFirst, s.winsChasing, s.chased);
+  }
+  out +=
+      format("  Side batting first won %lld (%.1f%%), side chasing won %lld (%.1f%%), tied %lld\n",
+             r.battingFirstWins, percent(r.battingFirstWins, r.matches), r.chasingWins,
+             percent(r.chasingWins, r.matches), r.ties);
+  static constexpr const char* kInningsNames[] = {"First innings", "Second innings"};
+  for (int i = 0; i < 2; ++i) {
+    const InningsSpreads& in = r.innings[static_cast<std::size_t>(i)];
+    out += format("\n%-14s   Mean  Std dev    Min    Max\n", kInningsNames[i]);
+    out += spreadRow("Total", in.total);
+    out += spreadRow("Wickets", in.wickets);
+    out += spreadRow("Extras", in.extras);
+    out += spreadRow("Fours", in.fours);
+    out += spreadRow("Sixes", in.sixes);
+    out += format("  Run rate   %8.2f\n", r.runRate(i));
+  }
+  out += format("\nRun rate of all innings: %.2f\n", r.runRate(-1));
+  if (r.topScore.runs >= 0) {
+    out += format("Highest score: %d%s by %s (%s), match %ld\n", r.topScore.runs,
+                  r.topScore.notOut ? "*" : "", utf8Of(r.topScore.name).c_str(),
+                  sideName(r, r.topScore.side).c_str(), r.topScore.match);
+  }
+  if (r.bestBowling.wickets >= 0) {
+    out += format("Best bowling: %d for %d by %s (%s), match %ld\n", r.bestBowling.wickets,
+                  r.bestBowling.runs, utf8Of(r.bestBowling.name).c_str(),
+                  sideName(r, r.bestBowling.side).c_str(), r.bestBowling.match);
+  }
+  const long long all = r.deliveries();
+  out += format("\nOutcomes of %lld deliveries\n", all);
+  for (std::size_t i = 0; i < kOutcomeCodes.size(); ++i) {
+    out += format("  %-3s %10lld %6.2f%%\n", std::string(kOutcomeCodes[i]).c_str(), r.outcomes[i],
+                  percent(r.outcomes[i], all));
+  }
+  return out;
+}
+
+}  // namespace longroom

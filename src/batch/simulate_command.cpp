@@ -1,0 +1,62 @@
+#include "batch/simulate_command.h"
+
+#include <filesystem>
+#include <optional>
+#include <thread>
+
+#include "batch/batch_teams.h"
+#include "batch/progress_bar.h"
+#include "batch/report_json.h"
+#include "batch/report_text.h"
+#include "batch/simulate_options.h"
+#include "batch/simulation.h"
+#include "shell/clock.h"
+#include "shell/data_dir.h"
+
+namespace longroom {
+namespace {
+
+int fail(std::FILE* err, const std::string& message) {
+  std::fprintf(err, "%s\n", message.c_str());
+  return 2;
+}
+
+}  // namespace
+
+int runSimulateCommand(const std::vector<std::string>& words, const std::string& dataDir,
+                       std::optional<std::uint64_t> seed, Clock& clock, std::FILE* out,
+                       std::FILE* err, bool errIsTerminal) {
+  std::string error;
+  std::optional<SimulateOptions> options = parseSimulateOptions(words, error);
+  if (!options) return fail(err, error);
+  const std::string folder = options->dataDir.value_or(dataDir);
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) {
+    return fail(err, "longroom: the data folder '" + folder + "' does not exist");
+  }
+  DataDir dir(folder);
+  std::optional<BatchTeams> teams = loadBatchTeams(dir, options->code1, options->code2, error);
+  if (!teams) return fail(err, error);
+
+  SimulationPlan plan;
+  plan.matches = options->matches;
+  plan.overs = options->overs;
+  plan.pitchChoice = options->pitchChoice;
+  plan.seed = options->seed ? *options->seed : seed ? *seed : clock.entropy();
+  plan.threads = options->threads > 0
+                     ? options->threads
+                     : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+
+  BatchReport report;
+  if (errIsTerminal) {
+    ProgressBar bar(err, plan.matches);
+    report = runSimulation(*teams, plan, [&bar](long done) { bar.show(done); });
+  } else {
+    report = runSimulation(*teams, plan);
+  }
+  const std::string text = options->json ? reportJson(report) + "\n" : reportText(report);
+  std::fputs(text.c_str(), out);
+  return std::fflush(out) == 0 ? 0 : 1;
+}
+
+}  // namespace longroom

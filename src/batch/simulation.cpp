@@ -1,0 +1,58 @@
+#include "batch/simulation.h"
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+#include "batch/batch_match.h"
+#include "batch/batch_teams.h"
+
+namespace longroom {
+
+BatchReport runSimulation(const BatchTeams& teams, const SimulationPlan& plan,
+                          const std::function<void(long)>& progress,
+                          std::vector<MatchFigures>* each) {
+  const long matches = plan.matches;
+  const int threads = static_cast<int>(std::clamp<long>(plan.threads, 1, std::max(1L, matches)));
+  if (each) each->assign(static_cast<std::size_t>(matches), MatchFigures{});
+  std::vector<BatchReport> parts(static_cast<std::size_t>(threads));
+  std::atomic<long> next{1};
+  std::atomic<long> done{0};
+  constexpr long kChunk = 8;
+
+  auto work = [&](int t, bool reports) {
+    BatchReport& part = parts[static_cast<std::size_t>(t)];
+    for (;;) {
+      const long first = next.fetch_add(kChunk);
+      if (first > matches) return;
+      const long last = std::min(matches, first + kChunk - 1);
+      for (long n = first; n <= last; ++n) {
+        MatchFigures f = playBatchMatch(teams, plan.overs, plan.pitchChoice, plan.seed, n);
+        part.add(f);
+        if (each) (*each)[static_cast<std::size_t>(n - 1)] = std::move(f);
+        long finished = done.fetch_add(1) + 1;
+        if (reports && progress) progress(finished);
+      }
+    }
+  };
+
+  std::vector<std::thread> pool;
+  for (int t = 1; t < threads; ++t) pool.emplace_back(work, t, false);
+  work(0, true);
+  for (std::thread& th : pool) th.join();
+  if (progress) progress(done.load());
+
+  BatchReport report;
+  report.team1Name = teams.team1.loaded.name;
+  report.team1Code = teams.team1.code;
+  report.team2Name = teams.team2.loaded.name;
+  report.team2Code = teams.team2.code;
+  report.overs = plan.overs;
+  static constexpr const char* kPitchWords[] = {"", "excellent", "normal", "poor", "random"};
+  report.pitch = kPitchWords[plan.pitchChoice];
+  report.seed = plan.seed;
+  for (const BatchReport& part : parts) report.merge(part);
+  return report;
+}
+
+}  // namespace longroom

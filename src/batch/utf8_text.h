@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace longroom {
+
+// Code page 437 text (names as the team files hold them) in UTF-8, for the terminal and JSON.
+std::string utf8Of(std::string_view cp437Text);
+
+}  // namespace longroom

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace longroom {
+
+class Console;
+
+// Prints the lines of a score file from the cursor; each page mark instead waits for a key
+// under "Press Any key to continue" and clears the screen. Escape there ends the paging.
+void pageScoreLines(Console& con, const std::vector<std::string>& lines);
+// True when the line ends a page of a score or commentary file.
+bool isPageMark(std::string_view line);
+// The text field for the name of a copy, asked again until the name with its extension is one
+// plain file name of the data folder.
+std::string askCopyName(Console& con, int row, int col, std::string_view extension);
+
+}  // namespace longroom

@@ -1,0 +1,105 @@
+#include "batch/simulate_command.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "batch/batch_fixture.h"
+#include "shell/clock.h"
+#include "support/virtual_session.h"
+
+namespace longroom {
+namespace {
+
+using testing::CapturedStream;
+using testing::ScratchDir;
+using testing::writeBothSquads;
+
+struct CommandRun {
+  int status;
+  std::string out, err;
+};
+
+CommandRun simulate(const ScratchDir& scratch, const std::vector<std::string>& words) {
+  VirtualClock clock;
+  CapturedStream out, err;
+  int status = runSimulateCommand(words, scratch.path().string(), std::nullopt, clock, out.file(),
+                                  err.file(), false);
+  return {status, out.text(), err.text()};
+}
+
+std::map<std::string, std::string> folderContent(const ScratchDir& scratch) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(scratch.path())) {
+    std::string name = entry.path().filename().string();
+    files[name] = scratch.read(name);
+  }
+  return files;
+}
+
+TEST(SimulateCommand, BadArgumentsGiveOneLineAndStatusTwo) {
+  ScratchDir scratch;
+  writeBothSquads(DataDir(scratch.path()));
+  scratch.write("BAD.src", std::string(20 * 128, 'x'));
+  const struct {
+    std::vector<std::string> words;
+    const char* expected;  // part of the line
+  } cases[] = {
+      {{"ENG", "XYZ"}, "there is no team XYZ"},
+      {{"ENG", "BAD"}, "BAD.src is not a team file"},
+      {{"ENG", "WIN", "--overs", "24"}, "--overs must be"},
+      {{"ENG", "WIN", "--overs", "51"}, "--overs must be"},
+      {{"ENG", "WIN", "--matches", "0"}, "--matches needs a whole number"},
+      {{"ENG", "WIN", "--matches", "ten"}, "--matches needs a whole number"},
+      {{"ENG", "WIN", "--matches", "5x"}, "--matches needs a whole number"},
+      {{"ENG", "WIN", "--matches"}, "--matches needs a value"},
+      {{"ENG", "WIN", "--pitch", "green"}, "--pitch must be"},
+      {{"ENG", "WIN", "--threads", "0"}, "--threads needs"},
+      {{"ENG", "WIN", "--fast"}, "unknown option '--fast'"},
+      {{"ENG"}, "needs two team codes"},
+      {{"ENG", "eng"}, "must differ"},
+      {{"ENG", "WIN", "--dir", "/no/such/folder"}, "does not exist"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.expected);
+    CommandRun r = simulate(scratch, c.words);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.out.empty());
+    ASSERT_FALSE(r.err.empty());
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+    EXPECT_NE(r.err.find(c.expected), std::string::npos) << r.err;
+  }
+}
+
+TEST(SimulateCommand, WritesNothingAndReportsInTextOrJson) {
+  ScratchDir scratch;
+  writeBothSquads(DataDir(scratch.path()));
+  scratch.write("score.txt", "an old score file\r\n");
+  scratch.write("comm.txt", "an old commentary\r\n");
+  const auto before = folderContent(scratch);
+
+  CommandRun text = simulate(scratch, {"eng", "Win", "--matches", "3", "--overs", "25", "--seed", "4",
+                                "--pitch", "random", "--threads", "2"});
+  EXPECT_EQ(text.status, 0) << text.err;
+  EXPECT_TRUE(text.err.empty());
+  EXPECT_EQ(text.out.rfind("England (ENG) v West Indies (WIN): 3 matches of 25 overs, random "
+                           "pitch, seed 4\n",
+                           0),
+            0u)
+      << text.out;
+  EXPECT_NE(text.out.find("\nOutcomes of "), std::string::npos);
+
+  CommandRun json = simulate(scratch, {"ENG", "WIN", "--matches", "3", "--overs", "25", "--seed", "4",
+                                "--pitch", "random", "--json"});
+  EXPECT_EQ(json.status, 0) << json.err;
+  EXPECT_EQ(json.out.rfind("{\"matches\":3,\"overs\":25,\"pitch\":\"random\",\"seed\":4,", 0), 0u)
+      << json.out;
+  EXPECT_EQ(json.out.find('\n'), json.out.size() - 1);
+  EXPECT_NE(json.out.find("\"team2\":{\"name\":\"West Indies\",\"code\":\"WIN\""),
+            std::string::npos);
+  EXPECT_EQ(folderContent(scratch), before);
+}
+
+}  // namespace
+}  // namespace longroom
