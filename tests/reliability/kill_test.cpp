@@ -47,7 +47,8 @@ int temporaryFiles(const fs::path& dir, std::set<std::string>* names = nullptr) 
   return count;
 }
 
-// A seeded fast-mode match between two sample teams, typed ahead; "x" ends every pause.
+// A seeded fast-mode match between two sample teams, typed ahead; "n" ends every pause and declines
+// the copy of the score.
 class Match {
  public:
   Match(const fs::path& dir, int seed)
@@ -59,7 +60,7 @@ class Match {
     program.drain(0.0005);
     auto now = Clock::now();
     if (now - lastKey_ > std::chrono::milliseconds(10)) {
-      program.send("x");
+      program.send("n");
       lastKey_ = now;
     }
   }

@@ -54,11 +54,24 @@ const std::vector<std::string> kLandmarks = {
     "Run Rate:",
     "END OF INNINGS",
     "Man of the match: ",
+    "SCORE FILES",
+    "Press Any key to continue",
+    "Do you want to make a save a copy of the scores ",
+    "File saved as ",
+    "Are you sure you want to delete ",
+    "FILE DELETED",
+    "1. Recentmost Comm file",
+    "Do you want to make a save a copy of this file ",
 };
 
+// A score or commentary file of a past match, two pages long.
+const std::string kOldScore = "Date: 12-22-2026\r\n\r\nOLD v NEW\r\n" + std::string(37, ' ') +
+                              "-X-\r\nEnd of over 1\r\nOLD won by 3 runs\r\n";
+
 // Main menu entries and the submenu choices behind them.
-const std::vector<std::string> kOpenings = {"1\r",  "1\r",  "2\r1", "2\r11", "2\r12", "2\r2",
-                                            "3\r1", "3\r2", "3\r3", "4\r",   "5\r"};
+const std::vector<std::string> kOpenings = {"1\r",  "1\r",  "2\r1", "2\r11", "2\r12",
+                                            "2\r2", "3\r1", "3\r2", "3\r3",  "4\r1",
+                                            "4\r2", "4\r3", "4\r4", "5\r",   "4\r3OLD\r"};
 
 // The virtual terminal, noting which landmarks were on the screen whenever the program waited for
 // the user (a key or a pause; the polls between balls are passed over).
@@ -117,12 +130,12 @@ class RandomKeys : public ::testing::Test {
   static std::vector<Keys> alphabet(const std::vector<std::string>& codes) {
     std::vector<Keys> a;
     for (const char* t :
-         {"1",    "1",     "1",      "2",     "2",         "2",    "3",    "3",   "4",    "5",
-          "6",    "7",     "9",      "0",     "\r",        "\r",   "\r",   "\r",  "\x1b", "\t",
-          "\b",   "y",     "y",      "n",     "n",         "Y",    "N",    "s",   "S",    "q",
-          "t",    "l",     "h",      "c",     "C",         "d",    "D",    "T",   "p",    "P",
-          " ",    " ",     "x",      "\x17",  "25\r",      "50\r", "30\r", "r\r", "k\r",  "os\r",
-          "40\r", "Lee\r", "../x\r", "a/b\r", "\xe9\x01\r"})
+         {"1",    "1",     "1",     "2",      "2",     "2",         "3",    "3",   "4",    "5",
+          "6",    "7",     "9",     "0",      "\r",    "\r",        "\r",   "\r",  "\x1b", "\t",
+          "\b",   "y",     "y",     "n",      "n",     "Y",         "N",    "s",   "S",    "q",
+          "t",    "l",     "h",     "c",      "C",     "d",         "D",    "T",   "p",    "P",
+          " ",    " ",     "x",     "\x17",   "25\r",  "50\r",      "30\r", "r\r", "k\r",  "os\r",
+          "40\r", "Lee\r", "OLD\r", "../x\r", "a/b\r", "\xe9\x01\r"})
       a.push_back(keysOf(t));
     a.push_back({kUp});
     a.push_back({kDown});
@@ -159,6 +172,8 @@ TEST_F(RandomKeys, EveryScreenIsReachedNoCrashNoHangAndTeamFilesStayWhole) {
   for (int run = 0; run < runs(); ++run) {
     Walk w(seen);
     installSampleTeamsIfEmpty(w.dir);
+    for (const char* name : {"score.txt", "comm.txt", "OLD.sct", "OLD.scc"})
+      w.dir.replaceAtomically(name, kOldScore);
     std::vector<std::string> codes;
     for (const auto& name : w.dir.list(".src")) codes.push_back(name.substr(0, name.size() - 4));
     auto keys = alphabet(codes);

@@ -97,7 +97,7 @@ void expectTeamFilesWhole(const DataDir& dir, const std::map<std::string, std::s
 }
 
 TEST(WriteFaults, AMatchReachesItsEndAndNoTeamFileIsDamaged) {
-  const std::string match = "1\r25\rnbrm\rdus\ryHeadingley\r2" + std::string(400, 'x');
+  const std::string match = "1\r25\rnbrm\rdus\ryHeadingley\r2" + std::string(400, 'n');
   struct Case {
     const char* what;
     Fault fault;
