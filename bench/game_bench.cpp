@@ -130,15 +130,20 @@ void PeakMemoryOfAMatch(benchmark::State& state) {
         if (!ok) t.send("x");
       }
     }
-    // The result screen, the last score and the end of the program.
-    for (int i = 0; i < 40 && t.running(); ++i) {
-      t.send("Escape");
-      t.waitFor("never shown", 0.25);
+    // The result screen, the score file, the offer to save a copy and the end of the program.
+    bool offered = false;
+    for (int i = 0; ok && i < 60 && !offered; ++i) {
+      t.send("x");
+      offered = t.waitFor("Do you want to make a save a copy of the scores", 0.5);
     }
+    if (offered) t.send("n");
+    for (int i = 0; i < 50 && t.running(); ++i) t.waitFor("never shown", 0.1);
+    t.waitFor("never shown", 0.3);
     std::ifstream in(peakFile);
     long peakKb = 0;
     in >> peakKb;
-    if (!ok || peakKb == 0) state.SkipWithError("the match did not reach its end");
+    if (!ok) state.SkipWithError("the match did not reach its result screen");
+    if (ok && peakKb == 0) state.SkipWithError("the game did not end");
     state.counters["peak_MB"] = static_cast<double>(peakKb) / 1024.0;
   }
 }

@@ -11,7 +11,7 @@ namespace {
 void SimulateThroughput(benchmark::State& state) {
   const BatchTeams teams = fixtureTeams();
   const int threads = static_cast<int>(state.range(0));
-  const long matches = 48L * threads;
+  const long matches = 200L * threads;
   std::uint64_t seed = 1;
   for (auto _ : state) {
     BatchReport r = runSimulation(teams, SimulationPlan{matches, 50, 2, seed++, threads});

@@ -50,11 +50,27 @@ std::string resultWord(const std::string& code) {
   return e ? e->word : "";
 }
 
+namespace {
+
+std::string_view withoutTrailingBlanks(std::string_view text) {
+  const std::size_t end = text.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
+}
+
+}  // namespace
+
 std::string ballLineText(const MatchState& m) {
-  std::string text = std::to_string((m.inningsBalls - 1) / 6) + "." +
-                     std::to_string((m.inningsBalls - 1) % 6 + 1) + "  " +
-                     trimRight(m.bowler().shortName) + " to " + trimRight(m.striker().shortName) +
-                     resultWord(m.ballCode);
+  // Put together in place: the headless match builds one for every delivery.
+  std::string text = std::to_string((m.inningsBalls - 1) / 6);
+  text.reserve(64);
+  text += '.';
+  text += static_cast<char>('1' + (m.inningsBalls - 1) % 6);
+  text += "  ";
+  text += withoutTrailingBlanks(m.bowler().shortName);
+  text += " to ";
+  text += withoutTrailingBlanks(m.striker().shortName);
+  const CodeEffect* e = effectOf(m.ballCode);
+  if (e) text += e->word;
   if (m.ballCode == "D" || m.ballCode == "N") text += ", ";
   return text;
 }

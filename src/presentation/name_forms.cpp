@@ -20,8 +20,22 @@ std::string cutLongSurname(const std::string& surname) {
   return surname.substr(0, 5) + "'" + surname.substr(surname.size() - 4);
 }
 
+// Compared in place, without building the other name's surname: every innings compares each
+// name with all 22.
 bool sameSurname(std::string_view other, const std::string& upperSurname) {
-  return toUpper(Surname(other)) == upperSurname;
+  std::size_t end = other.size();
+  while (end > 0 && (other[end - 1] == ' ' || other[end - 1] == '\0')) --end;
+  const std::size_t blank = other.substr(0, end).rfind(' ');
+  const std::string_view surname = blank == std::string_view::npos
+                                       ? other.substr(0, end)
+                                       : other.substr(blank + 1, end - blank - 1);
+  if (surname.size() != upperSurname.size()) return false;
+  for (std::size_t i = 0; i < surname.size(); ++i) {
+    char c = surname[i];
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    if (c != upperSurname[i]) return false;
+  }
+  return true;
 }
 
 }  // namespace

@@ -5,9 +5,15 @@
 #endif
 #include <curses.h>
 #include <signal.h>
+#include <term.h>
+#include <termios.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <clocale>
+#include <cstring>
+#include <exception>
+#include <iterator>
 #include <string>
 
 #include "shell/clock.h"
@@ -25,6 +31,55 @@ bool gActive = false;
 
 extern "C" void onTerminatingSignal(int sig) { gTerminatingSignal = sig; }
 
+// What a crash needs to give the terminal back, gathered while the program is healthy.
+struct termios gSavedModes;
+bool gHaveSavedModes = false;
+char gResetSequence[512];
+std::size_t gResetLength = 0;
+constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT};
+struct sigaction gPreviousActions[std::size(kFatalSignals)];
+
+void addResetString(const char* capability) {
+  char* s = tigetstr(capability);
+  if (s == nullptr || s == reinterpret_cast<char*>(-1)) return;
+  std::size_t n = std::strlen(s);
+  if (gResetLength + n > sizeof gResetSequence) return;
+  std::memcpy(gResetSequence + gResetLength, s, n);
+  gResetLength += n;
+}
+
+// Only async-signal-safe calls: the saved line modes and the reset strings, then the signal goes
+// on to the handler that was there before.
+extern "C" void onFatalSignal(int sig, siginfo_t* info, void*) {
+  if (gHaveSavedModes) tcsetattr(STDIN_FILENO, TCSANOW, &gSavedModes);
+  if (gResetLength > 0) {
+    [[maybe_unused]] ssize_t written = write(STDOUT_FILENO, gResetSequence, gResetLength);
+  }
+  for (std::size_t i = 0; i < std::size(kFatalSignals); ++i) {
+    if (kFatalSignals[i] == sig) sigaction(sig, &gPreviousActions[i], nullptr);
+  }
+  // A fault repeats itself on return; a signal sent from outside has to be raised again.
+  if (info == nullptr || info->si_code <= 0) raise(sig);
+}
+
+void installFatalHandlers() {
+  addResetString("sgr0");
+  addResetString("cnorm");
+  addResetString("rmkx");
+  addResetString("rmcup");
+  struct sigaction sa {};
+  sa.sa_sigaction = onFatalSignal;
+  sa.sa_flags = SA_SIGINFO;
+  sigemptyset(&sa.sa_mask);
+  for (std::size_t i = 0; i < std::size(kFatalSignals); ++i) {
+    sigaction(kFatalSignals[i], &sa, &gPreviousActions[i]);
+  }
+  std::set_terminate([] {
+    NcursesTerminal::restore();
+    std::abort();
+  });
+}
+
 // The PC's colour order (0 black, 1 blue, 2 green, 3 cyan, 4 red, 5 magenta, 6 brown, 7 grey)
 // in curses' order.
 constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
@@ -41,8 +96,10 @@ void installTerminationHandlers() {
 
 NcursesTerminal::NcursesTerminal(Clock& clock) : clock_(clock) {
   std::setlocale(LC_ALL, "");
+  gHaveSavedModes = tcgetattr(STDIN_FILENO, &gSavedModes) == 0;
   initscr();
   gActive = true;
+  installFatalHandlers();
   cbreak();
   noecho();
   nonl();
@@ -178,6 +235,12 @@ std::optional<Key> NcursesTerminal::decode(int status, unsigned int ch) {
     nodelay(stdscr, TRUE);
     wint_t next;
     int more = get_wch(&next);
+    if (more == OK && (next == '[' || next == 'O')) {
+      // A function key the terminal database does not know: its whole sequence is one key.
+      bool csi = next == '[';
+      while (get_wch(&next) == OK && csi && (next < 0x40 || next > 0x7E)) {
+      }
+    }
     nodelay(stdscr, FALSE);
     if (more != ERR) return kIgnoredExtended;
     return kEscape;

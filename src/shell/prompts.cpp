@@ -44,6 +44,16 @@ std::string padRight(std::string_view text, std::size_t width) {
   return s;
 }
 
+namespace {
+
+// A key printed at the cursor: a control key shows as its glyph, an extended key as its zero
+// byte (a blank).
+void echoKey(Console& con, Key k) {
+  con.print(std::string(1, isExtended(k) ? '\0' : static_cast<char>(k)));
+}
+
+}  // namespace
+
 int yesNo(Console& con) {
   int result = 0;
   int row = con.cursorRow();
@@ -52,8 +62,7 @@ int yesNo(Console& con) {
   while (result == 0) {
     con.locate(row, col + 8, true);
     Key k = con.waitKey();
-    if (isExtended(k)) continue;
-    if (k >= 32) con.print(std::string(1, static_cast<char>(upperKey(k))));
+    echoKey(con, upperKey(k));
     if (upperKey(k) == 'Y') result = 1;
     if (upperKey(k) == 'N') result = -1;
   }
@@ -147,10 +156,7 @@ void titleLine(Console& con) {
   centredText(con, std::string(kTitleNameMixed) + "'s Longroomspectacle", 24);
 }
 
-void waitKeyAndEcho(Console& con) {
-  Key k = con.waitKey();
-  if (k >= 32 && !isExtended(k)) con.print(std::string(1, static_cast<char>(k)));
-}
+void waitKeyAndEcho(Console& con) { echoKey(con, con.waitKey()); }
 
 bool quitConfirmation(Console& con) {
   con.color(4, 8);

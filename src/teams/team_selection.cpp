@@ -12,12 +12,13 @@ namespace {
 
 constexpr const char* kInvalidTeamFile = "INVALID OR CORRUPTED TEAM FILE   ";
 
-// Moves to a column of the cursor row, blanking what lies between.
+// Moves to a column of the cursor row, blanking what lies between; a figure that ran past the
+// column is overwritten, never pushed to the next row.
 void toColumn(Console& con, int col) {
   if (con.cursorCol() < col) {
     con.spaces(col - con.cursorCol());
   } else {
-    con.tabTo(col);
+    con.locate(con.cursorRow(), col);
   }
 }
 

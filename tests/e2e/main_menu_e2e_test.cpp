@@ -113,6 +113,27 @@ TEST(EndToEnd, TerminatingSignalRestoresTheTerminal) {
   EXPECT_NE(ended.find(" echo"), std::string::npos) << ended;
 }
 
+TEST(EndToEnd, AFatalSignalStillRestoresTheTerminal) {
+  for (const char* signal : {"SEGV", "ABRT"}) {
+    SCOPED_TRACE(signal);
+    ScratchDir data;
+    std::string dir = data.path().string();
+    TmuxTerminal t("sh -c 'echo $$ > " + dir + "/pid; exec " + std::string(LONGROOM_BINARY) +
+                       " --dir " + dir + " --no-sample-teams'; stty -a > " + dir + "/ended",
+                   dir);
+    ASSERT_TRUE(t.available());
+    ASSERT_TRUE(t.waitFor("MAIN OPTIONS MENU"));
+    runCaptured(std::string("kill -") + signal + " " + data.read("pid"));
+    for (int i = 0; i < 50 && !data.has("ended"); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::string ended = data.read("ended");
+    EXPECT_NE(ended.find(" icanon"), std::string::npos) << ended;
+    EXPECT_NE(ended.find(" echo"), std::string::npos) << ended;
+  }
+}
+
 TEST(EndToEnd, ASmallWindowShowsTheSizeItNeedsUntilItGrows) {
   ScratchDir data;
   TmuxTerminal t(

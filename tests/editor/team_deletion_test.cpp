@@ -32,7 +32,7 @@ TEST(TeamDeletion, DeletesThePickedTeamAfterY) {
   EXPECT_TRUE(v.scratch.has("XYZ.src"));
   EXPECT_EQ(v.text(1, 1, 13), "TEAM DELETION");
   EXPECT_EQ(trimRight(v.row(22)), "");
-  EXPECT_EQ(trimRight(v.row(24)), std::string(33, ' ') + "File Deleted");
+  EXPECT_EQ(trimRight(v.row(24)), std::string(33, ' ') + "File Deleted\r");  // Enter echoed
   EXPECT_EQ(v.session.teamPickMode, -1);
   EXPECT_EQ(v.terminal.keysLeft(), 0u);
 }

@@ -93,6 +93,25 @@ TEST_F(Prompts, YesNoTakesEitherCaseAndIgnoresOtherKeys) {
   EXPECT_EQ(yesNo(v.con), 1);
 }
 
+TEST_F(Prompts, EveryKeyIsEchoedAsItsGlyphAndAnExtendedKeyAsABlank) {
+  v.con.locate(12, 31);
+  v.type("x");
+  v.key(kEnter);
+  EXPECT_THROW(yesNo(v.con), ScriptExhausted);
+  EXPECT_EQ(v.cell(12, 39).ch, 13);
+  v.con.locate(13, 31);
+  v.type("x");
+  v.key(kUp);
+  EXPECT_THROW(yesNo(v.con), ScriptExhausted);
+  EXPECT_EQ(v.cell(13, 39).ch, 0);
+
+  v.con.locate(20, 5);
+  v.key(kEscape);
+  waitKeyAndEcho(v.con);
+  EXPECT_EQ(v.cell(20, 5).ch, 27);
+  EXPECT_EQ(v.con.cursorCol(), 6);
+}
+
 TEST_F(Prompts, TitleBoxAndTitleLine) {
   v.con.locate(1, 1);
   titleBox(v.con);

@@ -101,6 +101,20 @@ TEST(ShowTeamTable, PrintsEveryTeamWithItsRecordInItsColumns) {
   EXPECT_TRUE(v.scratch.has("flssrc.txt"));
 }
 
+TEST(ShowTeamTable, AnOverflowingFigureOverwritesToItsRightAndKeepsItsRow) {
+  VirtualSession v;
+  writeFixtureTeam(v.dir, "ABC.src", "Alpha");
+  setHeader(v.dir, "ABC.src", 0, 0, 0, 100000000);
+  writeFixtureTeam(v.dir, "XYZ.src", "Ex");
+  ShowTeamTable(v.session);
+  EXPECT_EQ(v.text(3, 46, 7), "%100000");  // T, cut short by N/R at its column
+  EXPECT_EQ(v.text(3, 53, 7), "%-10000");
+  EXPECT_EQ(v.text(3, 60, 3), "  0");  // L at its column, over the tail of N/R
+  EXPECT_EQ(v.text(3, 65, 7), "     - ");
+  EXPECT_EQ(v.text(4, 4, 3), "XYZ");
+  EXPECT_EQ(v.con.cursorRow(), 5);
+}
+
 TEST(PickBelowTeamTable, AsksTwoRowsBelowTheTable) {
   VirtualSession v;
   writeFixtureTeam(v.dir, "ABC.src", "Alpha");
