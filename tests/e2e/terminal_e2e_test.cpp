@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "support/tmux_terminal.h"
 #include "support/virtual_session.h"
 
@@ -37,6 +40,23 @@ TEST(EndToEnd, KeysArriveInTheFieldAsThePcSendsThem) {
   EXPECT_EQ(t.plainRow(1).substr(0, expected.size()), expected);
   t.send("C-j");  // a line feed is Enter too
   EXPECT_TRUE(t.waitFor("Enter 3 Letter Code:"));
+}
+
+TEST(EndToEnd, AnUnknownTerminalTypeIsRefusedWithOneLineAndStatus2) {
+  ScratchDir data;
+  std::string dir = data.path().string();
+  TmuxTerminal t("env TERM=no-such-terminal " + std::string(LONGROOM_BINARY) + " --dir " + dir +
+                     " 2> " + dir + "/err; echo status=$? > " + dir + "/ended",
+                 dir);
+  ASSERT_TRUE(t.available());
+  for (int i = 0; i < 50 && !data.has("ended"); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  EXPECT_NE(data.read("ended").find("status=2"), std::string::npos) << data.read("ended");
+  std::string err = data.read("err");
+  EXPECT_NE(err.find("no-such-terminal"), std::string::npos) << err;
+  EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
+  EXPECT_FALSE(data.has("BRM.src"));
 }
 
 // The design's colour numbers follow the PC's order (1 blue, 4 red, 6 brown, 14 yellow), not
