@@ -59,7 +59,7 @@ TEST(EndToEnd, AnUnknownTerminalTypeIsRefusedWithOneLineAndStatus2) {
   EXPECT_FALSE(data.has("BRM.src"));
 }
 
-// The design's colour numbers follow the PC's order (1 blue, 4 red, 6 brown, 14 yellow), not
+// The screens' colour numbers follow the PC's order (1 blue, 4 red, 6 brown, 14 yellow), not
 // ANSI's; a terminal of 8 colours shows 8 to 15 in bold.
 TEST(EndToEnd, ColoursFollowThePcOrderOnSixteenAndEightColourTerminals) {
   struct Case {
