@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <string>
@@ -54,6 +55,11 @@ int main(int argc, char** argv) {
   DataDir dir(cl->dataDir);
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
     return fail("longroom: standard input and output must be a terminal");
+  }
+  if (!NcursesTerminal::terminalKnown()) {
+    const char* term = std::getenv("TERM");
+    return fail(std::string("longroom: the terminal type '") + (term ? term : "") +
+                "' is not known");
   }
   if (cl->sampleTeams) installSampleTeamsIfEmpty(dir);
 

@@ -12,8 +12,8 @@ std::optional<BatchSide> loadBatchSide(const DataDir& dir, const std::string& co
   const std::string name = teamFileName(code);
   std::optional<std::string> file = dir.resolve(name);
   if (!file) {
-    error = "longroom: there is no team " + toUpper(code) + " (no file " + teamFileName(toUpper(code)) +
-            " in the data folder)";
+    error = "longroom: there is no team " + toUpper(code) + " (no file " +
+            teamFileName(toUpper(code)) + " in the data folder)";
     return std::nullopt;
   }
   if (!isTeamFile(dir, *file)) {

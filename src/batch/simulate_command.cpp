@@ -1,5 +1,6 @@
 #include "batch/simulate_command.h"
 
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <thread>
@@ -48,11 +49,16 @@ int runSimulateCommand(const std::vector<std::string>& words, const std::string&
                      : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 
   BatchReport report;
-  if (errIsTerminal) {
-    ProgressBar bar(err, plan.matches);
-    report = runSimulation(*teams, plan, [&bar](long done) { bar.show(done); });
-  } else {
-    report = runSimulation(*teams, plan);
+  try {
+    if (errIsTerminal) {
+      ProgressBar bar(err, plan.matches);
+      report = runSimulation(*teams, plan, [&bar](long done) { bar.show(done); });
+    } else {
+      report = runSimulation(*teams, plan);
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(err, "longroom: simulate stopped: %s\n", e.what());
+    return 1;
   }
   const std::string text = options->json ? reportJson(report) + "\n" : reportText(report);
   std::fputs(text.c_str(), out);

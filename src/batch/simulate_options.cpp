@@ -41,8 +41,8 @@ std::optional<SimulateOptions> parseSimulateOptions(const std::vector<std::strin
     }
     const std::string& v = words[++i];
     if (w == "--matches") {
-      if (!wholeNumber(v, o.matches) || o.matches < 1) {
-        error = "longroom: --matches needs a whole number of at least 1, not '" + v + "'";
+      if (!wholeNumber(v, o.matches) || o.matches < 1 || o.matches > 1'000'000'000) {
+        error = "longroom: --matches needs a whole number from 1 to 1000000000, not '" + v + "'";
         return std::nullopt;
       }
     } else if (w == "--overs") {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
+#include <mutex>
 #include <thread>
 
 #include "batch/batch_match.h"
@@ -20,7 +22,7 @@ BatchReport runSimulation(const BatchTeams& teams, const SimulationPlan& plan,
   std::atomic<long> done{0};
   constexpr long kChunk = 8;
 
-  auto work = [&](int t, bool reports) {
+  auto playShare = [&](int t, bool reports) {
     BatchReport& part = parts[static_cast<std::size_t>(t)];
     for (;;) {
       const long first = next.fetch_add(kChunk);
@@ -36,10 +38,23 @@ BatchReport runSimulation(const BatchTeams& teams, const SimulationPlan& plan,
     }
   };
 
+  std::mutex failure;
+  std::exception_ptr error;
+  auto work = [&](int t, bool reports) {
+    try {
+      playShare(t, reports);
+    } catch (...) {
+      // The first fault ends the batch; it is raised again on the calling thread.
+      std::lock_guard<std::mutex> lock(failure);
+      if (!error) error = std::current_exception();
+      next.store(matches + 1);
+    }
+  };
   std::vector<std::thread> pool;
   for (int t = 1; t < threads; ++t) pool.emplace_back(work, t, false);
   work(0, true);
   for (std::thread& th : pool) th.join();
+  if (error) std::rethrow_exception(error);
   if (progress) progress(done.load());
 
   BatchReport report;

@@ -62,10 +62,10 @@ struct PartnershipRecord {
 // 1 to 11 (entry 0 unused); per-wicket arrays 0 to 11; per-over arrays 0 to oversPerInnings + 1.
 struct MatchState {
   // Squads of team 1 and team 2 (index 1 and 2).
-  std::array<std::array<SquadEntry, kSlots + 1>, 3> squads{};
-  std::array<BattingSlot, kSlots + 1> batting{};
-  std::array<FieldingSlot, kSlots + 1> fielding{};
-  std::array<PartnershipRecord, kSlots + 1> partnerships{};
+  std::array<std::array<SquadEntry, kSlots + 1>, 3> squads;
+  std::array<BattingSlot, kSlots + 1> batting;
+  std::array<FieldingSlot, kSlots + 1> fielding;
+  std::array<PartnershipRecord, kSlots + 1> partnerships;
 
   int oversPerInnings = 50;
   int inningsBallLimit = 300;

@@ -59,7 +59,8 @@ void Commentary::Commentate(int code, MatchState& m, Random& words, Console* con
 
   std::string line;
   if (code == 0) {
-    line = deliveryLine(m, phrases, words);
+    // With no screen and no file the line goes nowhere: only its draws are made.
+    line = deliveryLine(m, phrases, words, con != nullptr || file != nullptr);
     showLine(con, line);
   } else if (isDismissal(code) || isMilestone(code)) {
     if (con != nullptr) clearRow(*con, 17);

@@ -20,24 +20,27 @@ int leadingRuns(std::string_view ballCode) {
   return !ballCode.empty() && ballCode[0] >= '0' && ballCode[0] <= '9' ? ballCode[0] - '0' : 0;
 }
 
-std::string wideLine(const MatchState& m, Random& words) {
-  const std::string bowler = nameText(m.bowler().name);
+std::string wideLine(const MatchState& m, Random& words, bool wanted) {
   words.reseed();
-  std::string line = roll(words, 1) == 1 ? bowler + " bowling a very wayward one"
-                                         : "Thats going down the leg side, a wide no doubt";
-  if (roll(words, 3) == 1)
-    line = "The umpire being a bit rough on " + bowler + ", giving that a wide";
-  return line;
+  const bool wayward = roll(words, 1) == 1;
+  const bool rough = roll(words, 3) == 1;
+  if (!wanted) return "";
+  const std::string bowler = nameText(m.bowler().name);
+  if (rough) return "The umpire being a bit rough on " + bowler + ", giving that a wide";
+  return wayward ? bowler + " bowling a very wayward one"
+                 : "Thats going down the leg side, a wide no doubt";
 }
 
-std::string noBallLine(const MatchState& m, Random& words) {
+std::string noBallLine(const MatchState& m, Random& words, bool wanted) {
+  const bool overstepping = roll(words, 1) == 1;
+  const bool inches = roll(words, 2) == 1;
+  if (!wanted) return "";
   const std::string bowler = nameText(m.bowler().name);
-  std::string line = roll(words, 1) == 1 ? bowler + " overstepping a long way"
-                                         : "Shoulder high delivery, a no ball in one dayers";
-  if (roll(words, 2) == 1) {
-    line = "May seem a bit unfare to " + bowler + " stepping over the crease only a few inches";
+  if (inches) {
+    return "May seem a bit unfare to " + bowler + " stepping over the crease only a few inches";
   }
-  return line;
+  return overstepping ? bowler + " overstepping a long way"
+                      : "Shoulder high delivery, a no ball in one dayers";
 }
 
 std::string byeLine(const MatchState& m) {
@@ -195,14 +198,15 @@ std::string resultWord(std::string_view ballCode) {
   return "";
 }
 
-std::string deliveryLine(const MatchState& m, const PhraseTables& t, Random& words) {
+std::string deliveryLine(const MatchState& m, const PhraseTables& t, Random& words, bool wanted) {
   // The phrase is drawn for every code, a wicket and the extras included.
   int kind = leadingRuns(m.ballCode);
   static constexpr int kPhrasesOfRuns[] = {8, 5, 4, 4, 5, 0, 5};
   int i = kind <= 6 && kPhrasesOfRuns[kind] > 0 ? pick(words, kPhrasesOfRuns[kind]) - 1 : -1;
   if (m.ballCode == "W") return "";
-  if (m.ballCode == "D") return wideLine(m, words);
-  if (m.ballCode == "N") return noBallLine(m, words);
+  if (m.ballCode == "D") return wideLine(m, words, wanted);
+  if (m.ballCode == "N") return noBallLine(m, words, wanted);
+  if (!wanted) return "";
   if (m.ballCode == "1B" || m.ballCode == "4B") return byeLine(m);
   switch (kind) {
     case 0:

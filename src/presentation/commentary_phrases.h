@@ -36,7 +36,9 @@ std::string resultWord(std::string_view ballCode);
 
 // The comment on the delivery in ballCode; empty for a wicket, whose words come with the
 // dismissal.
-std::string deliveryLine(const MatchState& m, const PhraseTables& phrases, Random& words);
+// Unless the line is wanted, only its draws are made and it comes back empty.
+std::string deliveryLine(const MatchState& m, const PhraseTables& phrases, Random& words,
+                         bool wanted = true);
 // The comment on a catch (1), lbw (2), bowled (3), stumping (5) or keeper's catch (6).
 std::string dismissalLine(int code, const MatchState& m, Random& words);
 // A run out through a mix-up, or else the fielding and the third umpire's verdict.

@@ -7,6 +7,7 @@ namespace longroom {
 void CommentaryFile::open() { open_ = true; }
 
 void CommentaryFile::close() {
+  if (open_ && lineOpen_) endLine();
   flush();
   open_ = false;
 }
@@ -14,6 +15,7 @@ void CommentaryFile::close() {
 void CommentaryFile::write(std::string_view text) {
   if (!open_) return;
   pending_ += text;
+  if (!text.empty()) lineOpen_ = text.back() != '\n';
   if (pending_.size() > 4096) flush();
 }
 

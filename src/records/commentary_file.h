@@ -9,7 +9,8 @@ class DataDir;
 
 // The commentary file comm.txt while an innings is played: opened for appending at the innings
 // start, written line by line with CR LF, closed at the innings end. A line may be left open
-// and completed by a later write.
+// and completed by a later write; closing the file ends a line still open, so what is appended
+// after the innings starts on a line of its own.
 class CommentaryFile {
  public:
   explicit CommentaryFile(const DataDir& dir) : dir_(dir) {}
@@ -31,6 +32,7 @@ class CommentaryFile {
   void flush();
   const DataDir& dir_;
   bool open_ = false;
+  bool lineOpen_ = false;
   std::string pending_;
 };
 

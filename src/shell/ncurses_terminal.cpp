@@ -140,6 +140,13 @@ void NcursesTerminal::restore() {
   endwin();
 }
 
+bool NcursesTerminal::terminalKnown() {
+  int status = 0;
+  if (setupterm(nullptr, STDOUT_FILENO, &status) != OK) return false;
+  del_curterm(cur_term);
+  return true;
+}
+
 int NcursesTerminal::pairFor(int fg, int bg, int& attrs) {
   attrs = 0;
   bg &= 7;

@@ -22,6 +22,8 @@ class NcursesTerminal : public Terminal {
 
   // Restores the terminal; safe to call more than once.
   static void restore();
+  // True when the terminal database knows the terminal of standard output.
+  static bool terminalKnown();
 
  private:
   std::optional<Key> decode(int status, unsigned int ch);

@@ -36,7 +36,7 @@ std::string run(const std::string& command) {
   return out;
 }
 
-void applySgr(const std::string& params, int& fg, int& bg) {
+void applySgr(const std::string& params, int& fg, int& bg, bool& bold) {
   std::vector<int> codes;
   std::stringstream ss(params);
   std::string part;
@@ -46,6 +46,11 @@ void applySgr(const std::string& params, int& fg, int& bg) {
     int c = codes[i];
     if (c == 0) {
       fg = bg = -1;
+      bold = false;
+    } else if (c == 1) {
+      bold = true;
+    } else if (c == 22) {
+      bold = false;
     } else if (c >= 30 && c <= 37) {
       fg = c - 30;
     } else if (c >= 90 && c <= 97) {
@@ -127,13 +132,14 @@ std::vector<std::vector<EmulatedCell>> TmuxTerminal::cells() {
   std::stringstream ss(capture(true));
   std::string line;
   int fg = -1, bg = -1;
+  bool bold = false;
   for (int r = 0; r < 25 && std::getline(ss, line); ++r) {
     int col = 0;
     for (std::size_t i = 0; i < line.size();) {
       if (line[i] == '\x1b' && i + 1 < line.size() && line[i + 1] == '[') {
         std::size_t end = line.find_first_of("ABCDEFGHJKSTfmnsu", i + 2);
         if (end == std::string::npos) break;
-        if (line[end] == 'm') applySgr(line.substr(i + 2, end - i - 2), fg, bg);
+        if (line[end] == 'm') applySgr(line.substr(i + 2, end - i - 2), fg, bg, bold);
         i = end + 1;
         continue;
       }
@@ -145,11 +151,11 @@ std::vector<std::vector<EmulatedCell>> TmuxTerminal::cells() {
         len = 3;
       else if (u >= 0xC0)
         len = 2;
-      if (col < 80) screen[r][col] = EmulatedCell{line.substr(i, len), fg, bg};
+      if (col < 80) screen[r][col] = EmulatedCell{line.substr(i, len), fg, bg, bold};
       ++col;
       i += len;
     }
-    for (; col < 80; ++col) screen[r][col] = EmulatedCell{" ", fg, bg};
+    for (; col < 80; ++col) screen[r][col] = EmulatedCell{" ", fg, bg, bold};
   }
   return screen;
 }

@@ -10,6 +10,7 @@ struct EmulatedCell {
   std::string glyph = " ";  // UTF-8
   int fg = -1;              // ANSI colour number, -1 for the default
   int bg = -1;
+  bool bold = false;
 };
 
 // The real binary in an 80x25 pseudo-terminal of tmux, the terminal emulator that reads it back.

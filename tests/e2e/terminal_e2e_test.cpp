@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "support/tmux_terminal.h"
+#include "support/virtual_session.h"
+
+namespace longroom {
+namespace {
+
+using testing::ScratchDir;
+using testing::TmuxTerminal;
+
+// The team name field of team creation takes every key as the PC would deliver it.
+TEST(EndToEnd, KeysArriveInTheFieldAsThePcSendsThem) {
+  ScratchDir data;
+  TmuxTerminal t(
+      std::string(LONGROOM_BINARY) + " --dir " + data.path().string() + " --no-sample-teams",
+      data.path().string());
+  ASSERT_TRUE(t.available()) << "tmux could not start";
+  ASSERT_TRUE(t.waitFor("MAIN OPTIONS MENU"));
+  t.send("3");
+  t.send("Enter");
+  ASSERT_TRUE(t.waitFor("1. Create Team"));
+  t.send("1");
+  ASSERT_TRUE(t.waitFor("Team 1"));
+  t.sendLiteral("ab");
+  t.send("C-w");
+  t.send("C-^");
+  t.send("C-_");
+  t.send("M-x");                   // Alt+key is ignored
+  t.sendLiteral("\x1b[99~");       // so is a function key the terminal database does not know
+  t.send("F5");                    // and one it knows
+  t.send("Up");                    // and an arrow
+  t.send("BSpace");                // the terminal's 127 deletes like 8
+  t.sendLiteral("c\u00E9\u20AC");  // code page 437 has the e acute, not the euro sign
+  ASSERT_TRUE(t.waitFor("ab\u21A8\u25B2c\u00E9"));
+  std::string expected = "Team 1   ab\u21A8\u25B2c\u00E9" + std::string(14, '.');
+  EXPECT_EQ(t.plainRow(1).substr(0, expected.size()), expected);
+  t.send("C-j");  // a line feed is Enter too
+  EXPECT_TRUE(t.waitFor("Enter 3 Letter Code:"));
+}
+
+TEST(EndToEnd, AnUnknownTerminalTypeIsRefusedWithOneLineAndStatus2) {
+  ScratchDir data;
+  std::string dir = data.path().string();
+  TmuxTerminal t("env TERM=no-such-terminal " + std::string(LONGROOM_BINARY) + " --dir " + dir +
+                     " 2> " + dir + "/err; echo status=$? > " + dir + "/ended",
+                 dir);
+  ASSERT_TRUE(t.available());
+  for (int i = 0; i < 50 && !data.has("ended"); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  EXPECT_NE(data.read("ended").find("status=2"), std::string::npos) << data.read("ended");
+  std::string err = data.read("err");
+  EXPECT_NE(err.find("no-such-terminal"), std::string::npos) << err;
+  EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
+  EXPECT_FALSE(data.has("BRM.src"));
+}
+
+// The screens' colour numbers follow the PC's order (1 blue, 4 red, 6 brown, 14 yellow), not
+// ANSI's; a terminal of 8 colours shows 8 to 15 in bold.
+TEST(EndToEnd, ColoursFollowThePcOrderOnSixteenAndEightColourTerminals) {
+  struct Case {
+    const char* term;
+    int yellow;  // 14, the legend's letters
+    int blue;    // 9, the legend's panel
+    int darkGrey;
+    bool brightIsBold;
+  } cases[] = {{"xterm-256color", 11, 4, 8, false}, {"xterm", 3, 4, 0, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.term);
+    ScratchDir data;
+    TmuxTerminal t(std::string("env TERM=") + c.term + " " + LONGROOM_BINARY + " --dir " +
+                       data.path().string(),
+                   data.path().string());
+    ASSERT_TRUE(t.available()) << "tmux could not start";
+    ASSERT_TRUE(t.waitFor("MAIN OPTIONS MENU"));
+    t.send("3");
+    t.send("Enter");
+    ASSERT_TRUE(t.waitFor("1. Create Team"));
+    t.send("1");
+    ASSERT_TRUE(t.waitFor("Team 1"));
+    t.sendLiteral("Zed");
+    t.send("Enter");
+    t.sendLiteral("zzz");
+    t.send("Enter");
+    ASSERT_TRUE(t.waitFor("Player no 1 of 18"));
+    ASSERT_TRUE(t.waitFor("k    Keeper"));
+    auto screen = t.cells();
+    const auto& legend = screen[3][49];  // row 4, column 50: "BATTING"
+    EXPECT_EQ(legend.glyph, "B");
+    EXPECT_EQ(legend.fg, c.yellow);
+    EXPECT_EQ(legend.bg, c.blue);
+    EXPECT_EQ(legend.bold, c.brightIsBold);
+    EXPECT_EQ(screen[18][76].bg, c.blue);  // row 19, column 77: the panel's corner
+    EXPECT_EQ(screen[2][0].fg, 7);         // "Name: " in grey on black
+    EXPECT_EQ(screen[2][0].bg, 0);
+    EXPECT_FALSE(screen[2][0].bold);
+
+    t.send("Enter");  // the player's fields, then Q back to the main menu
+    t.send("Enter");
+    t.send("5");
+    t.send("Enter");
+    t.send("Enter");
+    t.send("Enter");
+    ASSERT_TRUE(t.waitFor("Press Q to Quit"));
+    t.send("q");
+    ASSERT_TRUE(t.waitFor("MAIN OPTIONS MENU"));
+    t.send("3");
+    t.send("Enter");
+    ASSERT_TRUE(t.waitFor("2. Edit Teams"));
+    t.send("2");
+    ASSERT_TRUE(t.waitFor("Enter 3 letter code:"));
+    t.sendLiteral("brm");
+    t.send("Enter");
+    ASSERT_TRUE(t.waitFor("Team Editing"));
+    t.sendLiteral("c");
+    t.send("Enter");
+    ASSERT_TRUE(t.waitFor("Line Up"));
+    ASSERT_TRUE(t.waitFor("Player to move:"));
+    screen = t.cells();
+    EXPECT_EQ(screen[12][0].fg, 7);  // position 11 plays
+    EXPECT_FALSE(screen[12][0].bold);
+    EXPECT_EQ(screen[13][0].fg, c.darkGrey);  // position 12 is a reserve, dim
+    EXPECT_EQ(screen[13][0].bold, c.brightIsBold);
+    EXPECT_EQ(screen[13][0].bg, 0);
+  }
+}
+
+}  // namespace
+}  // namespace longroom

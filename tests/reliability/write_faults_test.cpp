@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <map>
+#include <string>
+
+#include "shell/console.h"
+#include "shell/data_dir.h"
+#include "shell/program.h"
+#include "shell/screen_model.h"
+#include "shell/unwind.h"
+#include "shell/virtual_terminal.h"
+#include "support/virtual_session.h"
+#include "teams/sample_teams.h"
+#include "teams/team_file.h"
+
+namespace longroom {
+namespace {
+
+using testing::ScratchDir;
+
+// The virtual terminal, noting when the end of a match was on the screen.
+class ResultWatch : public VirtualTerminal {
+ public:
+  using VirtualTerminal::VirtualTerminal;
+  void render(const ScreenModel& screen) override {
+    VirtualTerminal::render(screen);
+    if (screen.rowText(18).find("Man of the match: ") != std::string::npos) matchEnded = true;
+  }
+  bool matchEnded = false;
+};
+
+enum class Fault { kReadOnlyFolder, kFileSizeLimit };
+
+// Runs the program with these keys in a child process under the fault; the exit status is 0 when
+// the program ended by itself having shown a match result, 1 when it ended without one, 2 when
+// its keys ran out first.
+int runUnderFault(const std::string& folder, Fault fault, rlim_t limit, const std::string& keys) {
+  pid_t child = ::fork();
+  if (child != 0) {
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+  }
+  if (fault == Fault::kReadOnlyFolder) {
+    ::chmod(folder.c_str(), 0555);
+    // Root writes into any folder: the program runs as an unprivileged user.
+    if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+  } else {
+    ::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit l = {limit, limit};
+    ::setrlimit(RLIMIT_FSIZE, &l);
+  }
+  VirtualClock clock;
+  ResultWatch terminal(clock);
+  Console con(terminal, clock);
+  DataDir dir(folder);
+  terminal.type(keys);
+  terminal.setWaitLimit(100000);
+  try {
+    runProgram(con, clock, dir, 3);
+  } catch (const ScriptExhausted&) {
+    ::_exit(2);
+  }
+  ::_exit(terminal.matchEnded ? 0 : 1);
+}
+
+std::map<std::string, std::string> teamFiles(const DataDir& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& name : dir.list(".src"))
+    files[name] = dir.readAll(name).value_or("<unreadable>");
+  return files;
+}
+
+// Each team file is as it was, or whole and new: a team file of full length.
+void expectTeamFilesWhole(const DataDir& dir, const std::map<std::string, std::string>& before,
+                          bool unchanged) {
+  auto after = teamFiles(dir);
+  for (const auto& [name, bytes] : before) {
+    ASSERT_TRUE(after.count(name)) << name << " is missing";
+    if (unchanged || after[name] == bytes) {
+      EXPECT_EQ(after[name], bytes) << name;
+    } else {
+      EXPECT_EQ(after[name].size(), bytes.size()) << name;
+      EXPECT_TRUE(isTeamFile(dir, name)) << name;
+    }
+  }
+  for (const auto& [name, bytes] : after) {
+    if (before.count(name)) continue;
+    EXPECT_TRUE(isTeamFile(dir, name)) << "a torn new team file " << name;
+    EXPECT_EQ(bytes.size(), 20 * kRecordSize) << name;
+  }
+}
+
+TEST(WriteFaults, AMatchReachesItsEndAndNoTeamFileIsDamaged) {
+  const std::string match = "1\r25\rnbrm\rdus\ryHeadingley\r2" + std::string(400, 'n');
+  struct Case {
+    const char* what;
+    Fault fault;
+    rlim_t limit;
+  } cases[] = {
+      {"read-only folder", Fault::kReadOnlyFolder, 0},
+      {"no room at all", Fault::kFileSizeLimit, 0},
+      {"room for less than a team file", Fault::kFileSizeLimit, 1000},
+      {"room for team files, not the score file", Fault::kFileSizeLimit, 3000},
+      {"no fault", Fault::kFileSizeLimit, RLIM_INFINITY},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchDir data;
+    DataDir dir(data.path());
+    installSampleTeamsIfEmpty(dir);
+    auto before = teamFiles(dir);
+    EXPECT_EQ(runUnderFault(data.path().string(), c.fault, c.limit, match), 0);
+    ::chmod(data.path().c_str(), 0755);
+    bool writable = c.fault != Fault::kReadOnlyFolder && c.limit >= 2560;
+    expectTeamFilesWhole(dir, before, !writable);
+    EXPECT_EQ(TeamFile::read(dir, "BRM.src").record(kHeaderRecord).matches, writable ? 1 : 0);
+  }
+}
+
+TEST(WriteFaults, TheEditorAndTeamCreationLeaveNoDamagedTeamFile) {
+  const std::string keys = "3\r2brm\rT\r" + std::string(21, '\b') + "Renamed XI\r\x1b" +
+                           "1NEW\rNew Side\rA Player\r\r50\r\r50\r" + std::string(20, '\x1b') +
+                           "4\r6\r";
+  struct Case {
+    const char* what;
+    Fault fault;
+    rlim_t limit;
+  } cases[] = {
+      {"read-only folder", Fault::kReadOnlyFolder, 0},
+      {"no room at all", Fault::kFileSizeLimit, 0},
+      {"room for less than a team file", Fault::kFileSizeLimit, 1000},
+      {"no fault: the keys do change the files", Fault::kFileSizeLimit, RLIM_INFINITY},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchDir data;
+    DataDir dir(data.path());
+    installSampleTeamsIfEmpty(dir);
+    auto before = teamFiles(dir);
+    int status = runUnderFault(data.path().string(), c.fault, c.limit, keys);
+    EXPECT_TRUE(status == 1 || status == 2) << "status " << status;
+    ::chmod(data.path().c_str(), 0755);
+    bool faulty = c.limit != RLIM_INFINITY;
+    expectTeamFilesWhole(dir, before, faulty);
+    EXPECT_EQ(dir.exists("NEW.src"), !faulty);
+    EXPECT_EQ(text(TeamFile::read(dir, "BRM.src").record(kHeaderRecord).name) == "Renamed XI",
+              !faulty);
+  }
+}
+
+}  // namespace
+}  // namespace longroom
