@@ -68,9 +68,10 @@ void loadInningsSlots(MatchState& m, int battingSide) {
     batNames.push_back(b.name);
     fieldNames.push_back(f.name);
   }
+  const DisplayNameLists shortNames = DisplayNames(batNames, fieldNames);
   for (int i = 1; i <= kSlots; ++i) {
-    m.batting[i].shortName = padRight(DisplayName(m.batting[i].name, batNames, fieldNames), 15);
-    m.fielding[i].shortName = padRight(DisplayName(m.fielding[i].name, batNames, fieldNames), 15);
+    m.batting[i].shortName = padRight(shortNames.batting[i - 1], 15);
+    m.fielding[i].shortName = padRight(shortNames.fielding[i - 1], 15);
   }
 }
 
