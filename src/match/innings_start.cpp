@@ -65,6 +65,7 @@ void loadInningsSlots(MatchState& m, int battingSide) {
     m.fielding[i].name = f.name;
     m.fielding[i].bowlStyle = f.bowlStyle;
     m.fielding[i].bowlingAverage = f.bowlingAverage;
+    readBowlingKinds(m.fielding[i]);
     batNames.push_back(b.name);
     fieldNames.push_back(f.name);
   }
@@ -118,6 +119,7 @@ void chooseInningsBowlers(MatchState& m, Random& random) {
   m.fielding[opener].spellOrder = 1;
   m.keeperSlot = keeper;
   m.fielding[keeper].bowlStyle = padRight("Keeper", 22);
+  readBowlingKinds(m.fielding[keeper]);
 
   int other = keeper;
   for (int s = 1; s <= kSlots; ++s) {
