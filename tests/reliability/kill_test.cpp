@@ -157,7 +157,12 @@ TEST(Kills, EveryTeamFileIsWholeAfterAKillAtAnyMoment) {
     }
     if (HasFailure()) break;
   }
-  EXPECT_GT(killedMidWrite, 0) << "no kill landed while a team file was being replaced";
+  // Where writes last long enough to be seen (not on a memory file system), some kill lands
+  // inside one.
+  int writesSeen = 0;
+  for (const auto& [seed, count] : writes) writesSeen += count;
+  if (writesSeen >= 3 * seeds)
+    EXPECT_GT(killedMidWrite, 0) << "no kill landed while a file was being replaced";
 }
 
 }  // namespace
