@@ -60,7 +60,6 @@ std::string_view withoutTrailingBlanks(std::string_view text) {
 }  // namespace
 
 std::string ballLineText(const MatchState& m) {
-  // Put together in place: the headless match builds one for every delivery.
   std::string text = std::to_string((m.inningsBalls - 1) / 6);
   text.reserve(64);
   text += '.';
@@ -80,7 +79,7 @@ BallEnd MatchEngine::applyBallResult() {
     // A free hit: the delivery after a no ball cannot dismiss the striker.
     if (m_.previousBallCode == "N" && m_.ballCode == "W") m_.ballCode = "0";
     m_.previousBallCode = m_.ballCode;
-    hooks_.showBallLine(m_.ballRow(), ballLineText(m_));
+    hooks_.showBallLine(m_);
     hooks_.commentate(0, m_);
     PauseAfterBall();
     if (m_.abandoned == 1) return BallEnd::Abandoned;

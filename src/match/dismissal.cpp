@@ -64,7 +64,8 @@ int MatchEngine::dismiss() {
     if (f == 12) f = 1;
     m_.lastFielder = f;
     random_.reseed();
-    if (canHaveStumped(bowler.bowlStyle) && roll(random_, 1) == 1) {
+    const bool evens = roll(random_, 1) == 1;
+    if (canHaveStumped(bowler.bowlStyle) && evens) {
       FieldingSlot& keeper = m_.fielding[m_.keeperSlot];
       storeHowOut(out, paddedTo15("st " + nameOf(keeper)) + by);
       bowler.wickets += 1;
@@ -80,7 +81,9 @@ int MatchEngine::dismiss() {
   int k = roll(random_, 29) + 1;
   if (k > 26) k = roll(random_, 1) == 1 ? 12 : 20;
   if (k > 22) k = 26 - k;
-  if (k == m_.bowlerSlot && roll(random_, 1) == 1) k = 16;
+  // The roll is drawn whether or not k is the bowler's slot, as every roll of a rule is.
+  const bool evens = roll(random_, 1) == 1;
+  if (k == m_.bowlerSlot && evens) k = 16;
 
   if (k >= 1 && k <= 11) return caught(k);
   if (k >= 12 && k <= 15) return bowledOrLbw();

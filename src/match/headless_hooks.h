@@ -31,7 +31,7 @@ class HeadlessHooks : public MatchHooks {
   void showOverEndCards(MatchState&) override {}
   void showGraph(const MatchState&) override {}
   bool confirmQuit() override { return false; }
-  void showBallLine(int, const std::string&) override {}
+  void showBallLine(const MatchState&) override {}
   void commentate(int code, MatchState& m) override;
   void pause(double) override {}
   void drawOverSummary(MatchState&) override {}

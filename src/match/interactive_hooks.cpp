@@ -79,9 +79,9 @@ void InteractiveHooks::showGraph(const MatchState& m) { ShowOverGraph(session_.c
 
 bool InteractiveHooks::confirmQuit() { return quitConfirmation(session_.con); }
 
-void InteractiveHooks::showBallLine(int row, const std::string& text) {
-  clearRow(session_.con, row);
-  session_.con.printAt(row, 1, text);
+void InteractiveHooks::showBallLine(const MatchState& m) {
+  clearRow(session_.con, m.ballRow());
+  session_.con.printAt(m.ballRow(), 1, ballLineText(m));
 }
 
 void InteractiveHooks::commentate(int code, MatchState& m) {

@@ -26,7 +26,7 @@ class InteractiveHooks : public MatchHooks {
   void showOverEndCards(MatchState& m) override;
   void showGraph(const MatchState& m) override;
   bool confirmQuit() override;
-  void showBallLine(int row, const std::string& text) override;
+  void showBallLine(const MatchState& m) override;
   void commentate(int code, MatchState& m) override;
   void pause(double seconds) override;
   void drawOverSummary(MatchState& m) override;

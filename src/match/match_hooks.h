@@ -35,7 +35,8 @@ class MatchHooks {
   virtual void showOverEndCards(MatchState& m) = 0;
   virtual void showGraph(const MatchState& m) = 0;
   virtual bool confirmQuit() = 0;
-  virtual void showBallLine(int row, const std::string& text) = 0;
+  // The line of the delivery in progress (ballLineText) on its row of the over.
+  virtual void showBallLine(const MatchState& m) = 0;
   virtual void commentate(int code, MatchState& m) = 0;
   virtual void pause(double seconds) = 0;
   virtual void drawOverSummary(MatchState& m) = 0;

@@ -248,6 +248,37 @@ TEST(Wicket, EveryKindOfDismissalHasItsTextAndCredits) {
   }
 }
 
+// The kind of dismissal draws the roll of each rule it evaluates, whatever the rest of the
+// rule's test gives: the one-in-two test of the bowler's slot and that of the stumping.
+TEST(Wicket, TheKindOfDismissalDrawsTheRollsOfEveryRuleItEvaluates) {
+  struct KindCase {
+    int lowK, highK;
+    const char* howOutStart;
+    int draws;  // the kind, the bowler's slot test, and for a run out the fielder and stumping
+  };
+  const KindCase cases[] = {
+      {16, 19, "lbw", 2},
+      {21, 22, "run out (", 4},
+  };
+  for (const KindCase& c : cases) {
+    int found = 0;
+    for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+      Random reference(seed);
+      int k = roll(reference, 29) + 1;
+      if (k < c.lowK || k > c.highK) continue;
+      found += 1;
+      BallFixture f;
+      f.random = Random(seed);  // Ambrose bowls fast: no stumping off him
+      f.play("W");
+      EXPECT_EQ(f.m.batting[1].howOut.rfind(c.howOutStart, 0), 0u) << f.m.batting[1].howOut;
+      Random after(seed);
+      for (int i = 0; i < c.draws; ++i) after.uniform();
+      EXPECT_EQ(f.random.uniform(), after.uniform()) << "k " << k << " seed " << seed;
+    }
+    EXPECT_GT(found, 0) << c.howOutStart;
+  }
+}
+
 TEST(Wicket, APartnershipKeepsTheSurvivorInHisColumn) {
   BallFixture f;
   f.m.batsmenRuns = 12;

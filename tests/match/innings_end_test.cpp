@@ -55,6 +55,8 @@ TEST(MatchPoints, BattingBowlingAndEconomyPoints) {
   m.batting[1].ballsFaced = 40;  // 50 + 2500 / 40 / 2 = 81.25
   m.batting[2].runs = 0;
   m.batting[2].ballsFaced = 0;
+  m.batting[3].runs = 2;
+  m.batting[3].ballsFaced = 4;  // 2 + 4 / 4 / 2 = 2.5, a half to the even 2
   struct Bowling {
     int slot, balls, runs, wickets, points;
   };
@@ -65,6 +67,7 @@ TEST(MatchPoints, BattingBowlingAndEconomyPoints) {
       {4, 36, 21, 0, 5},   // 0.58
       {5, 12, 0, 2, 73},   // 2 x 30 + 24 x 0.525 / 1 = 72.6
       {6, 60, 41, 3, 92},  // 90 + 180 x 0.525 / 41 = 92.3; economy 0.68 earns nothing
+      {7, 20, 21, 1, 30},  // 30 + 20 x 0.525 / 21 = 30.5, a half to the even 30
   };
   for (const Bowling& b : bowling) {
     m.fielding[b.slot].ballsBowled = b.balls;
@@ -74,6 +77,7 @@ TEST(MatchPoints, BattingBowlingAndEconomyPoints) {
   awardMatchPoints(m);
   EXPECT_EQ(m.squads[1][1].matchPoints, 81);
   EXPECT_EQ(m.squads[1][2].matchPoints, 0);
+  EXPECT_EQ(m.squads[1][3].matchPoints, 2);
   for (const Bowling& b : bowling) EXPECT_EQ(m.squads[2][b.slot].matchPoints, b.points) << b.slot;
 
   MatchState t1Fielding = setUpMatch(50, 2);

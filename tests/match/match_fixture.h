@@ -132,7 +132,7 @@ class RecordingHooks : public HeadlessHooks {
     state_ = &m;
     attempts.push_back({m.inningsNumber, m.inningsBalls, m.bowlerSlot});
   }
-  void showBallLine(int, const std::string& text) override { ballLines.push_back(text); }
+  void showBallLine(const MatchState& m) override { ballLines.push_back(ballLineText(m)); }
   void commentate(int code, MatchState& m) override {
     codes.push_back(code);
     HeadlessHooks::commentate(code, m);

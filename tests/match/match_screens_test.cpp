@@ -197,9 +197,9 @@ namespace {
 class RecordingInteractiveHooks : public InteractiveHooks {
  public:
   using InteractiveHooks::InteractiveHooks;
-  void showBallLine(int row, const std::string& text) override {
-    lines.push_back(text);
-    InteractiveHooks::showBallLine(row, text);
+  void showBallLine(const MatchState& m) override {
+    lines.push_back(ballLineText(m));
+    InteractiveHooks::showBallLine(m);
   }
   std::vector<std::string> lines;
 };
