@@ -14,6 +14,7 @@
 #include "support/pty_program.h"
 #include "support/virtual_session.h"
 #include "teams/sample_teams.h"
+#include "teams/team_record.h"
 
 namespace longroom {
 namespace {
@@ -79,6 +80,7 @@ TEST(Kills, EveryTeamFileIsWholeAfterAKillAtAnyMoment) {
   std::map<int, std::map<std::string, std::set<std::string>>> states;
   std::map<int, double> lengths;
   std::map<int, int> writes;
+  std::map<int, int> changes;
 
   for (int seed = 1; seed <= seeds; ++seed) {
     ScratchDir data;
@@ -91,12 +93,16 @@ TEST(Kills, EveryTeamFileIsWholeAfterAKillAtAnyMoment) {
     while (match.program.running() && Clock::now() - start < std::chrono::seconds(60)) {
       match.step();
       temporaryFiles(data.path(), &temps);
-      for (const auto& [name, bytes] : teamFiles(data.path())) known[name].insert(bytes);
+      for (const auto& [name, bytes] : teamFiles(data.path())) {
+        EXPECT_EQ(bytes.size(), 20u * kRecordSize) << name << " was seen torn";
+        known[name].insert(bytes);
+      }
     }
     ASSERT_FALSE(match.program.running()) << "seed " << seed << ": the match did not end";
     ASSERT_TRUE(WIFEXITED(match.program.exitStatus()));
     lengths[seed] = std::chrono::duration<double>(Clock::now() - start).count();
     writes[seed] = static_cast<int>(temps.size());
+    changes[seed] = static_cast<int>(known["BRM.src"].size() + known["DUS.src"].size()) - 2;
     EXPECT_GE(known["BRM.src"].size(), 4u) << "the match wrote the team file too seldom";
     EXPECT_GE(known["DUS.src"].size(), 4u);
   }
@@ -108,18 +114,33 @@ TEST(Kills, EveryTeamFileIsWholeAfterAKillAtAnyMoment) {
     ScratchDir data;
     installSampleTeamsIfEmpty(DataDir(data.path()));
     auto before = teamFiles(data.path());
-    // Half the runs are killed at a random moment, half as the n-th team file write begins.
-    bool atWrite = run % 2 == 1;
+    // A third of the runs are killed at a random moment, a third as the n-th write of a file
+    // begins, a third as the n-th change of a team file's content is seen.
+    int mode = run % 3;
     double killAt = std::uniform_real_distribution<double>(0, lengths[seed])(gen);
     int killAtWrite = std::uniform_int_distribution<int>(1, std::max(1, writes[seed]))(gen);
+    int killAtChange = std::uniform_int_distribution<int>(1, std::max(1, changes[seed]))(gen);
     std::set<std::string> temps;
+    int changesSeen = 0;
+    auto last = before;
     auto start = Clock::now();
     Match match(data.path(), seed);
     while (match.program.running()) {
       double t = std::chrono::duration<double>(Clock::now() - start).count();
-      if (atWrite
-              ? (temporaryFiles(data.path(), &temps), static_cast<int>(temps.size()) >= killAtWrite)
-              : t >= killAt) {
+      bool kill = false;
+      if (mode == 0) {
+        kill = t >= killAt;
+      } else if (mode == 1) {
+        temporaryFiles(data.path(), &temps);
+        kill = static_cast<int>(temps.size()) >= killAtWrite;
+      } else {
+        auto now = teamFiles(data.path());
+        for (const auto& [name, bytes] : now)
+          if (last[name] != bytes) ++changesSeen;
+        last = now;
+        kill = changesSeen >= killAtChange;
+      }
+      if (kill) {
         match.program.kill();
         break;
       }
@@ -136,7 +157,12 @@ TEST(Kills, EveryTeamFileIsWholeAfterAKillAtAnyMoment) {
     }
     if (HasFailure()) break;
   }
-  EXPECT_GT(killedMidWrite, 0) << "no kill landed while a team file was being replaced";
+  // Where writes last long enough to be seen (not on a memory file system), some kill lands
+  // inside one.
+  int writesSeen = 0;
+  for (const auto& [seed, count] : writes) writesSeen += count;
+  if (writesSeen >= 3 * seeds)
+    EXPECT_GT(killedMidWrite, 0) << "no kill landed while a file was being replaced";
 }
 
 }  // namespace
