@@ -1,5 +1,6 @@
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "match/ball_outcome.h"
 #include "match/match_engine.h"
@@ -12,8 +13,8 @@ namespace longroom {
 namespace {
 
 struct CodeEffect {
-  const char* code;
-  const char* word;
+  std::string_view code;
+  std::string_view word;
   int batsmanRuns;
 };
 
@@ -32,7 +33,7 @@ constexpr std::array<CodeEffect, 12> kCodeEffects{{
     {"W", ", OUT", 0},
 }};
 
-const CodeEffect* effectOf(const std::string& code) {
+const CodeEffect* effectOf(std::string_view code) {
   for (const CodeEffect& e : kCodeEffects) {
     if (code == e.code) return &e;
   }
@@ -47,7 +48,7 @@ void changeEnds(MatchState& m) { std::swap(m.strikerSlot, m.nonStrikerSlot); }
 
 std::string resultWord(const std::string& code) {
   const CodeEffect* e = effectOf(code);
-  return e ? e->word : "";
+  return e ? std::string(e->word) : "";
 }
 
 namespace {
@@ -70,21 +71,24 @@ std::string ballLineText(const MatchState& m) {
   text += withoutTrailingBlanks(m.striker().shortName);
   const CodeEffect* e = effectOf(m.ballCode);
   if (e) text += e->word;
-  if (m.ballCode == "D" || m.ballCode == "N") text += ", ";
+  const std::string_view code = m.ballCode;
+  if (code == "D" || code == "N") text += ", ";
   return text;
 }
 
 BallEnd MatchEngine::applyBallResult() {
   for (;;) {
     // A free hit: the delivery after a no ball cannot dismiss the striker.
-    if (m_.previousBallCode == "N" && m_.ballCode == "W") m_.ballCode = "0";
+    if (std::string_view(m_.previousBallCode) == "N" && std::string_view(m_.ballCode) == "W")
+      m_.ballCode = "0";
     m_.previousBallCode = m_.ballCode;
     hooks_.showBallLine(m_);
     hooks_.commentate(0, m_);
     PauseAfterBall();
     if (m_.abandoned == 1) return BallEnd::Abandoned;
 
-    const std::string code = m_.ballCode;
+    const std::string codeText = m_.ballCode;
+    const std::string_view code = codeText;
     FieldingSlot& bowler = m_.bowler();
     if (code == "1B") m_.byes += 1;
     if (code == "4B") m_.byes += 4;

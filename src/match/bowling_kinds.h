@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "match/match_state.h"
+
 namespace longroom {
 
 // Whether text contains needle with letter case ignored (ASCII letters only).
@@ -32,5 +34,12 @@ constexpr bool canHaveStumped(std::string_view style) {
   return hasSpinText(style) || hasBreakText(style);
 }
 constexpr bool isKeeper(std::string_view style) { return containsIgnoringCase(style, "keep"); }
+
+// Sets the slot's kinds from its bowling style text.
+inline void readBowlingKinds(FieldingSlot& f) {
+  f.keeperStyle = isKeeper(f.bowlStyle);
+  f.spinStyle = hasSpinText(f.bowlStyle);
+  f.breakStyle = hasBreakText(f.bowlStyle);
+}
 
 }  // namespace longroom

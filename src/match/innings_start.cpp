@@ -65,12 +65,14 @@ void loadInningsSlots(MatchState& m, int battingSide) {
     m.fielding[i].name = f.name;
     m.fielding[i].bowlStyle = f.bowlStyle;
     m.fielding[i].bowlingAverage = f.bowlingAverage;
+    readBowlingKinds(m.fielding[i]);
     batNames.push_back(b.name);
     fieldNames.push_back(f.name);
   }
+  const DisplayNameLists shortNames = DisplayNames(batNames, fieldNames);
   for (int i = 1; i <= kSlots; ++i) {
-    m.batting[i].shortName = padRight(DisplayName(m.batting[i].name, batNames, fieldNames), 15);
-    m.fielding[i].shortName = padRight(DisplayName(m.fielding[i].name, batNames, fieldNames), 15);
+    m.batting[i].shortName = padRight(shortNames.batting[i - 1], 15);
+    m.fielding[i].shortName = padRight(shortNames.fielding[i - 1], 15);
   }
 }
 
@@ -117,6 +119,7 @@ void chooseInningsBowlers(MatchState& m, Random& random) {
   m.fielding[opener].spellOrder = 1;
   m.keeperSlot = keeper;
   m.fielding[keeper].bowlStyle = padRight("Keeper", 22);
+  readBowlingKinds(m.fielding[keeper]);
 
   int other = keeper;
   for (int s = 1; s <= kSlots; ++s) {

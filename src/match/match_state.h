@@ -37,6 +37,9 @@ struct BattingSlot {
 struct FieldingSlot {
   std::string name;       // 20 characters as stored
   std::string bowlStyle;  // 22 characters as stored; "Keeper" for the chosen wicket-keeper
+  // What bowlStyle names, read whenever it is set (readBowlingKinds): the choice of the next
+  // bowler tests them at every attempt.
+  bool keeperStyle = false, spinStyle = false, breakStyle = false;
   int ballsBowled = 0;
   int maidens = 0;
   int wickets = 0;

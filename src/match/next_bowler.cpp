@@ -48,11 +48,11 @@ void criterionB(Attempt& at) {
 }
 
 void criterionC(Attempt& at) {
-  if (hasSpinText(at.candidate().bowlStyle) && at.average() < 35) at.accept = true;
+  if (at.candidate().spinStyle && at.average() < 35) at.accept = true;
 }
 
 void criterionD(Attempt& at) {
-  if (hasBreakText(at.candidate().bowlStyle) && at.average() < 35) at.accept = true;
+  if (at.candidate().breakStyle && at.average() < 35) at.accept = true;
 }
 
 void criterionE(Attempt& at) {
@@ -98,7 +98,8 @@ void criterionL(Attempt& at) {
 
 // Spinners are kept out of the first overs.
 void criterionM(Attempt& at) {
-  if (at.progress() < 0.15 && canHaveStumped(at.candidate().bowlStyle)) at.accept = false;
+  const FieldingSlot& c = at.candidate();
+  if (at.progress() < 0.15 && (c.spinStyle || c.breakStyle)) at.accept = false;
   at.draws.reseed();
 }
 
@@ -176,7 +177,7 @@ void takeThousandthTry(Attempt& at) {
 
 bool passesGate(const Attempt& at) {
   if (at.c < 1 || at.c > kSlots) return false;
-  return at.average() <= 80 && at.c != at.m.bowlerSlot && !isKeeper(at.candidate().bowlStyle) &&
+  return at.average() <= 80 && at.c != at.m.bowlerSlot && !at.candidate().keeperStyle &&
          at.balls() < at.m.bowlerBallLimit;
 }
 

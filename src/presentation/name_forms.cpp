@@ -20,22 +20,39 @@ std::string cutLongSurname(const std::string& surname) {
   return surname.substr(0, 5) + "'" + surname.substr(surname.size() - 4);
 }
 
-// Compared in place, without building the other name's surname: every innings compares each
-// name with all 22.
-bool sameSurname(std::string_view other, const std::string& upperSurname) {
-  std::size_t end = other.size();
-  while (end > 0 && (other[end - 1] == ' ' || other[end - 1] == '\0')) --end;
-  const std::size_t blank = other.substr(0, end).rfind(' ');
-  const std::string_view surname = blank == std::string_view::npos
-                                       ? other.substr(0, end)
-                                       : other.substr(blank + 1, end - blank - 1);
-  if (surname.size() != upperSurname.size()) return false;
-  for (std::size_t i = 0; i < surname.size(); ++i) {
-    char c = surname[i];
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-    if (c != upperSurname[i]) return false;
+// The surname in capitals, the form names are compared in.
+std::string surnameKey(std::string_view name) { return toUpper(Surname(name)); }
+
+std::vector<std::string> surnameKeys(const std::vector<std::string>& names) {
+  std::vector<std::string> keys;
+  keys.reserve(names.size());
+  for (const std::string& name : names) keys.push_back(surnameKey(name));
+  return keys;
+}
+
+// How many of slots 1 to 11 hold the surname on either side.
+int slotsSharing(const std::string& key, const std::vector<std::string>& battingKeys,
+                 const std::vector<std::string>& fieldingKeys) {
+  int count = 0;
+  std::size_t slots = std::max(battingKeys.size(), fieldingKeys.size());
+  for (std::size_t r = 0; r < slots && r < 11; ++r) {
+    bool batting = r < battingKeys.size() && battingKeys[r] == key;
+    bool fielding = r < fieldingKeys.size() && fieldingKeys[r] == key;
+    if (batting || fielding) ++count;
   }
-  return true;
+  return count;
+}
+
+std::string displayNameOf(std::string_view name, const std::vector<std::string>& battingKeys,
+                          const std::vector<std::string>& fieldingKeys) {
+  std::string trimmed = trimName(name);
+  if (trimmed.empty()) return "";
+  std::string surname = Surname(trimmed);
+  if (surname.size() > 10) return cutLongSurname(surname);
+  if (slotsSharing(toUpper(surname), battingKeys, fieldingKeys) > 1) {
+    return trimmed.substr(0, 1) + " " + surname;
+  }
+  return surname;
 }
 
 }  // namespace
@@ -48,20 +65,21 @@ std::string Surname(std::string_view name) {
 
 std::string DisplayName(std::string_view name, const std::vector<std::string>& battingNames,
                         const std::vector<std::string>& fieldingNames) {
-  std::string trimmed = trimName(name);
-  if (trimmed.empty()) return "";
-  std::string surname = Surname(trimmed);
-  if (surname.size() > 10) return cutLongSurname(surname);
-  std::string key = toUpper(surname);
-  int count = 0;
-  std::size_t slots = std::max(battingNames.size(), fieldingNames.size());
-  for (std::size_t r = 0; r < slots && r < 11; ++r) {
-    bool batting = r < battingNames.size() && sameSurname(battingNames[r], key);
-    bool fielding = r < fieldingNames.size() && sameSurname(fieldingNames[r], key);
-    if (batting || fielding) ++count;
+  return displayNameOf(name, surnameKeys(battingNames), surnameKeys(fieldingNames));
+}
+
+DisplayNameLists DisplayNames(const std::vector<std::string>& battingNames,
+                              const std::vector<std::string>& fieldingNames) {
+  const std::vector<std::string> battingKeys = surnameKeys(battingNames);
+  const std::vector<std::string> fieldingKeys = surnameKeys(fieldingNames);
+  DisplayNameLists lists;
+  for (const std::string& name : battingNames) {
+    lists.batting.push_back(displayNameOf(name, battingKeys, fieldingKeys));
   }
-  if (count > 1) return trimmed.substr(0, 1) + " " + surname;
-  return surname;
+  for (const std::string& name : fieldingNames) {
+    lists.fielding.push_back(displayNameOf(name, battingKeys, fieldingKeys));
+  }
+  return lists;
 }
 
 std::string ListName(std::string_view name) {

@@ -56,9 +56,8 @@ std::uint64_t wordsSeed(std::uint64_t matchSeed) {
   return splitmix(x);
 }
 
-int roll(Random& random, double k) {
-  return static_cast<int>(std::nearbyint(random.uniform() * k));
-}
+// rint rounds halves to even as nearbyint does, and compiles inline: no library call per draw.
+int roll(Random& random, double k) { return static_cast<int>(std::rint(random.uniform() * k)); }
 
 int pick(Random& random, int n) { return static_cast<int>(std::floor(random.uniform() * n)) + 1; }
 

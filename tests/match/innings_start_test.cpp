@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "match/bowling_kinds.h"
 #include "match/match_engine.h"
 #include "match/match_state.h"
 #include "match_fixture.h"
@@ -141,6 +142,13 @@ TEST(InningsBowlers, TheKeeperIsFoundByStyleOrByAverageAndNeverOpens) {
       EXPECT_NE(std::find(c.keepers.begin(), c.keepers.end(), m.keeperSlot), c.keepers.end())
           << m.keeperSlot;
       EXPECT_EQ(trimRight(m.fielding[m.keeperSlot].bowlStyle), "Keeper");
+      // The kinds the next bowler's choice reads follow the texts, the keeper's new one too.
+      for (int s = 1; s <= kSlots; ++s) {
+        const FieldingSlot& f = m.fielding[s];
+        EXPECT_EQ(f.keeperStyle, isKeeper(f.bowlStyle)) << s;
+        EXPECT_EQ(f.spinStyle, hasSpinText(f.bowlStyle)) << s;
+        EXPECT_EQ(f.breakStyle, hasBreakText(f.bowlStyle)) << s;
+      }
       EXPECT_EQ(m.openingBowlerSlot, c.opener);
       EXPECT_NE(m.openingBowlerSlot, m.keeperSlot);
       EXPECT_NE(m.otherEndBowlerSlot, m.keeperSlot);

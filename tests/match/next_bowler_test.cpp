@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "match/bowling_kinds.h"
 #include "match/draws.h"
 #include "match/match_state.h"
 #include "match/outcome_fixture.h"
@@ -14,6 +15,11 @@
 
 namespace longroom::testing {
 namespace {
+
+// The slots' kinds read from the style texts a test has set, as loading the slots does.
+void readStyles(MatchState& m) {
+  for (int s = 1; s <= kSlots; ++s) readBowlingKinds(m.fielding[s]);
+}
 
 // Eleven fast-medium bowlers averaging 30, slot 7 the keeper; slot 8 opened, slot 9 bowled
 // at the other end, and slot 10 has just bowled the 10th over of 50.
@@ -33,6 +39,7 @@ MatchState bowlingSide() {
   m.otherEndBowlerSlot = 9;
   m.bowlerSlot = 10;
   m.inningsBalls = 60;
+  readStyles(m);
   return m;
 }
 
@@ -159,6 +166,7 @@ TEST(NextBowler, CriteriaDecideInOrder) {
     SCOPED_TRACE(c.label);
     MatchState m = bowlingSide();
     c.setUp(m);
+    readStyles(m);
     ScriptedDraws draws = scripted(c.answers);
     draws.uniforms({candidateU(5), candidateU(6)});
     if (c.expected < 0) {
@@ -201,6 +209,7 @@ TEST(NextBowler, TheLastOverGoesToAnOpenerOrTheBestRestedBowler) {
     m.inningsBalls = 294;
     m.fielding[5].bowlingAverage = 60;  // accepted by no earlier criterion
     c.setUp(m);
+    readStyles(m);
     ScriptedDraws draws;
     draws.uniforms({candidateU(5)}).answer(1, {0, 1});  // n keeps him out, then x
     EXPECT_EQ(ChooseNextBowler(m, draws), c.expected);
@@ -210,6 +219,7 @@ TEST(NextBowler, TheLastOverGoesToAnOpenerOrTheBestRestedBowler) {
 TEST(NextBowler, TheThousandthTryIsSlotEleven) {
   MatchState m = bowlingSide();
   m.fielding[3].bowlStyle = "Keeper";  // every scripted candidate is slot 3 and refused
+  readStyles(m);
   ScriptedDraws draws;
   draws.answer(2, {1});
   EXPECT_EQ(ChooseNextBowler(m, draws), 11);
@@ -254,6 +264,7 @@ void bowlInnings(const Side& side, int overs, int opener, int otherEnd, int keep
     m.fielding[s].bowlStyle = side[s].style;
     m.fielding[s].bowlingAverage = side[s].average;
   }
+  readStyles(m);
   m.keeperSlot = keeper;
   m.openingBowlerSlot = opener;
   m.otherEndBowlerSlot = otherEnd;

@@ -48,6 +48,13 @@ TEST(NameForms, DisplayNameCountsSharedSurnamesBySlotNumber) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(DisplayName(c.name, c.batting, c.fielding), c.expected) << c.what;
+    const DisplayNameLists all = DisplayNames(c.batting, c.fielding);
+    ASSERT_EQ(all.batting.size(), c.batting.size());
+    ASSERT_EQ(all.fielding.size(), c.fielding.size());
+    for (std::size_t r = 0; r < c.batting.size(); ++r) {
+      EXPECT_EQ(all.batting[r], DisplayName(c.batting[r], c.batting, c.fielding)) << c.what;
+      EXPECT_EQ(all.fielding[r], DisplayName(c.fielding[r], c.batting, c.fielding)) << c.what;
+    }
   }
 }
 
