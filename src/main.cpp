@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
     return fail(std::string("longroom: the terminal type '") + (term ? term : "") +
                 "' is not known");
   }
+  dir.removeStaleTemporaries();
   if (cl->sampleTeams) installSampleTeamsIfEmpty(dir);
 
   SystemClock clock;

@@ -1,9 +1,11 @@
 #include "shell/data_dir.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <random>
@@ -145,6 +147,25 @@ void DataDir::remove(std::string_view name) const {
   if (auto resolved = resolve(name)) {
     std::error_code ec;
     fs::remove(root_ / *resolved, ec);
+  }
+}
+
+void DataDir::removeStaleTemporaries() const {
+  const std::string prefix = ".longroom-";
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(root_, ec)) {
+    std::string name = entry.path().filename().string();
+    if (name.rfind(prefix, 0) != 0 || name.size() < 4 || name.substr(name.size() - 4) != ".tmp") {
+      continue;
+    }
+    std::size_t end = name.find('-', prefix.size());
+    if (end == std::string::npos) continue;
+    pid_t pid =
+        static_cast<pid_t>(std::atol(name.substr(prefix.size(), end - prefix.size()).c_str()));
+    if (pid <= 0 || (::kill(pid, 0) != 0 && errno == ESRCH)) {
+      std::error_code removeError;
+      fs::remove(entry.path(), removeError);
+    }
   }
 }
 

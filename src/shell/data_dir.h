@@ -39,6 +39,9 @@ class DataDir {
   // Appends text to a file, creating it; false when it could not be written.
   bool append(std::string_view name, std::string_view content) const;
   void remove(std::string_view name) const;
+  // Removes the temporary files that a replacement killed half-way left behind: those of
+  // processes that no longer run.
+  void removeStaleTemporaries() const;
 
   // Regular files whose name ends with the extension (".src"), case-blind, sorted case-blind with
   // ties in byte order.

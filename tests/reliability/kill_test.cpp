@@ -161,8 +161,9 @@ TEST(Kills, EveryTeamFileIsWholeAfterAKillAtAnyMoment) {
   // inside one.
   int writesSeen = 0;
   for (const auto& [seed, count] : writes) writesSeen += count;
-  if (writesSeen >= 3 * seeds)
+  if (writesSeen >= 3 * seeds) {
     EXPECT_GT(killedMidWrite, 0) << "no kill landed while a file was being replaced";
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "shell/data_dir.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "support/virtual_session.h"
 
@@ -71,6 +72,18 @@ TEST(DataDir, CopiesReplaceOrConfirmAndNeverDestroyTheSource) {
   EXPECT_EQ(v.scratch.read("b.sct"), "AAA");
   v.dir.copyConfirming(v.con, "a.sct", "new.sct");  // no question for a new target
   EXPECT_EQ(v.scratch.read("new.sct"), "AAA");
+}
+
+TEST(DataDir, RemovesOnlyTheTemporariesOfProcessesThatAreGone) {
+  ScratchDir s;
+  std::string mine = ".longroom-" + std::to_string(::getpid()) + "-1.tmp";
+  s.write(".longroom-2147483646-7.tmp", "left by a killed run");
+  s.write(mine, "being written");
+  s.write("ABC.src", "team");
+  DataDir(s.path()).removeStaleTemporaries();
+  EXPECT_FALSE(s.has(".longroom-2147483646-7.tmp"));
+  EXPECT_TRUE(s.has(mine));
+  EXPECT_TRUE(s.has("ABC.src"));
 }
 
 TEST(DataDir, WideListingFiveToARowInUpperCase) {
