@@ -1,6 +1,5 @@
 #include "match/next_bowler.h"
 
-#include <array>
 #include <cmath>
 #include <stdexcept>
 
@@ -33,8 +32,6 @@ struct Attempt {
   double progress() const { return static_cast<double>(m.inningsBalls) / m.inningsBallLimit; }
   bool nextOverIsLast() const { return m.inningsBallLimit - m.inningsBalls == 6; }
 };
-
-using Criterion = void (*)(Attempt&);
 
 void criterionA(Attempt& at) {
   const bool half = at.draws.roll(2) == 1;
@@ -162,14 +159,18 @@ void criterionW(Attempt& at) {
   if (at.balls() == at.m.bowlerBallLimit - 6) at.accept = true;
 }
 
-void criterionX(Attempt& at);
-
-constexpr std::array<Criterion, 24> kCriteria = {
-    criterionA, criterionB, criterionC, criterionD, criterionE, criterionF, criterionG, criterionH,
-    criterionI, criterionJ, criterionK, criterionL, criterionM, criterionN, criterionO, criterionP,
-    criterionQ, criterionR, criterionS, criterionT, criterionU, criterionV, criterionW, criterionX,
-};
-constexpr std::size_t kThroughJ = 10;
+void criteriaAThroughJ(Attempt& at) {
+  criterionA(at);
+  criterionB(at);
+  criterionC(at);
+  criterionD(at);
+  criterionE(at);
+  criterionF(at);
+  criterionG(at);
+  criterionH(at);
+  criterionI(at);
+  criterionJ(at);
+}
 
 void takeThousandthTry(Attempt& at) {
   if (at.tries == kThousandthTry && at.m.bowlerSlot != 11) at.c = 11;
@@ -209,10 +210,27 @@ void criterionX(Attempt& at) {
   } else {
     at.c = static_cast<int>(std::floor(at.draws.uniform() * kSlots)) + 1;
     takeThousandthTry(at);
-    if (passesGate(at)) {
-      for (std::size_t i = 0; i < kThroughJ; ++i) kCriteria[i](at);
-    }
+    if (passesGate(at)) criteriaAThroughJ(at);
   }
+}
+
+// Every criterion in order, each on the verdict the ones before it left.
+void allCriteria(Attempt& at) {
+  criteriaAThroughJ(at);
+  criterionK(at);
+  criterionL(at);
+  criterionM(at);
+  criterionN(at);
+  criterionO(at);
+  criterionP(at);
+  criterionQ(at);
+  criterionR(at);
+  criterionS(at);
+  criterionT(at);
+  criterionU(at);
+  criterionV(at);
+  criterionW(at);
+  criterionX(at);
 }
 
 // The checks that close every attempt; true when the attempt ends the choice.
@@ -251,9 +269,7 @@ int ChooseNextBowler(const MatchState& m, Draws& draws) {
   for (int tries = 1;; ++tries) {
     Attempt at{m, draws, tries, drawBowlerCandidate(draws)};
     takeThousandthTry(at);
-    if (passesGate(at)) {
-      for (Criterion criterion : kCriteria) criterion(at);
-    }
+    if (passesGate(at)) allCriteria(at);
     if (endsTheChoice(at)) return at.c;
   }
 }

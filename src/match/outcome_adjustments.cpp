@@ -191,8 +191,40 @@ void applyAdjustment(int k, const OutcomeInputs& in, Draws& draws, Outcome& code
   kAdjustments.at(static_cast<std::size_t>(k - 1))(in, draws, code);
 }
 
+// Called directly rather than through the table: the pass runs at every delivery.
 void applyAdjustments(const OutcomeInputs& in, Draws& draws, Outcome& code) {
-  for (Adjustment adjustment : kAdjustments) adjustment(in, draws, code);
+  adjustment1(in, draws, code);
+  adjustment2(in, draws, code);
+  adjustment3(in, draws, code);
+  adjustment4(in, draws, code);
+  adjustment5(in, draws, code);
+  adjustment6(in, draws, code);
+  adjustment7(in, draws, code);
+  adjustment8(in, draws, code);
+  adjustment9(in, draws, code);
+  adjustment10(in, draws, code);
+  adjustment11(in, draws, code);
+  adjustment12(in, draws, code);
+  adjustment13(in, draws, code);
+  adjustment14(in, draws, code);
+  adjustment15(in, draws, code);
+  adjustment16(in, draws, code);
+  adjustment17(in, draws, code);
+  adjustment18(in, draws, code);
+  adjustment19(in, draws, code);
+  adjustment20(in, draws, code);
+  adjustment21(in, draws, code);
+  adjustment22(in, draws, code);
+  adjustment23(in, draws, code);
+  adjustment24(in, draws, code);
+  adjustment25(in, draws, code);
+  adjustment26(in, draws, code);
+  adjustment27(in, draws, code);
+  adjustment28(in, draws, code);
+  adjustment29(in, draws, code);
+  adjustment30(in, draws, code);
+  adjustment31(in, draws, code);
+  adjustment32(in, draws, code);
 }
 
 }  // namespace longroom

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "match/draws.h"
 #include "match/outcome_fixture.h"
+#include "shell/random.h"
 
 namespace longroom::testing {
 namespace {
@@ -214,6 +216,34 @@ TEST(OutcomeAdjustments, DrawTheirRollsInOrder) {
     Outcome code = c.start;
     applyAdjustments(in, draws, code);
     EXPECT_EQ(draws.log, c.draws);
+  }
+}
+
+// The whole pass is adjustments 1 to 32 one after another: the same codes from the same draws.
+TEST(OutcomeAdjustments, TheWholePassIsEachAdjustmentInTurn) {
+  Random setup(7);
+  for (int trial = 0; trial < 2000; ++trial) {
+    SCOPED_TRACE(trial);
+    OutcomeInputs in = quietInputs();
+    in.A = pick(setup, 80) - 1;
+    in.R = pick(setup, 120) - 1;
+    in.B = pick(setup, 60) + 9;
+    in.wk = pick(setup, 10) - 1;
+    in.bat = pick(setup, 250) - 1;
+    in.n = pick(setup, 300);
+    in.left = 300 - in.n;
+    in.part = pick(setup, 60) - 1;
+    in.pitch = pick(setup, 3) - 2;
+    in.previousWasWicket = pick(setup, 4) == 1;
+    const Outcome start = static_cast<Outcome>(pick(setup, 13) - 1);
+    const std::uint64_t seed = static_cast<std::uint64_t>(trial) + 1;
+    Random wholeRandom(seed), eachRandom(seed);
+    RandomDraws whole(wholeRandom), each(eachRandom);
+    Outcome wholeCode = start, eachCode = start;
+    applyAdjustments(in, whole, wholeCode);
+    for (int k = 1; k <= kAdjustmentCount; ++k) applyAdjustment(k, in, each, eachCode);
+    EXPECT_EQ(codeText(wholeCode), codeText(eachCode));
+    EXPECT_EQ(wholeRandom.uniform(), eachRandom.uniform());
   }
 }
 
