@@ -4,6 +4,7 @@
 #include <string>
 #include <thread>
 
+#include "support/tmux_match_setup.h"
 #include "support/tmux_terminal.h"
 #include "support/virtual_session.h"
 
@@ -12,6 +13,7 @@ namespace {
 
 using testing::ScratchDir;
 using testing::TmuxTerminal;
+using testing::typeMatchSetup;
 
 // Waits until the pick prompt is gone from the screen.
 bool waitUntilGone(TmuxTerminal& t, const std::string& text, double seconds) {
@@ -51,26 +53,13 @@ TEST(EndToEnd, TheUserPicksTheNextBowlerAndTheRulesRefuseTheOthers) {
   TmuxTerminal t(std::string(LONGROOM_BINARY) + " --dir " + data.path().string() + " --seed 5",
                  data.path().string());
   ASSERT_TRUE(t.available()) << "tmux could not start";
-  ASSERT_TRUE(t.waitFor("MAIN OPTIONS MENU"));
-  t.send("1");
-  t.send("Enter");
-  ASSERT_TRUE(t.waitFor("Overs:"));
-  t.sendLiteral("25");
-  t.send("Enter");
-  ASSERT_TRUE(t.waitFor("Do you want to control a team"));
-  t.send("y");
-  ASSERT_TRUE(t.waitFor("SELECT YOUR TEAM"));
-  t.sendLiteral("BRM");
-  t.send("Enter");
-  ASSERT_TRUE(t.waitFor("SELECT OPPONENTS"));
-  t.sendLiteral("DUS");
-  t.send("Enter");
-  ASSERT_TRUE(t.waitFor("FAST mode"));
-  t.send("n");
-  ASSERT_TRUE(t.waitFor("Venue:"));
-  t.send("Enter");
-  ASSERT_TRUE(t.waitFor("PITCH CONDITION"));
-  t.send("2");
+  testing::MatchSetupAnswers answers;
+  answers.controlTeam = true;
+  answers.team1 = "BRM";
+  answers.team2 = "DUS";
+  answers.fastMode = false;
+  std::string missing;
+  ASSERT_TRUE(typeMatchSetup(t, answers, missing)) << "no prompt " << missing;
   ASSERT_TRUE(t.waitFor("Do you want to change the team/batting order", 10));
   t.send("n");
   ASSERT_TRUE(t.waitFor("TOSS", 20));

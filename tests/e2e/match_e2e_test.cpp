@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "shell/data_dir.h"
+#include "support/tmux_match_setup.h"
 #include "support/tmux_terminal.h"
 #include "support/virtual_session.h"
 #include "teams/team_file.h"
@@ -14,6 +15,7 @@ namespace {
 
 using testing::ScratchDir;
 using testing::TmuxTerminal;
+using testing::typeMatchSetup;
 
 TEST(EndToEnd, AFastMatchBetweenTwoSampleTeamsReachesTheResultScreen) {
   ScratchDir data;
@@ -22,27 +24,10 @@ TEST(EndToEnd, AFastMatchBetweenTwoSampleTeamsReachesTheResultScreen) {
                      " --seed 5; echo \"status=$?\" > " + probe,
                  data.path().string());
   ASSERT_TRUE(t.available()) << "tmux could not start";
-  ASSERT_TRUE(t.waitFor("MAIN OPTIONS MENU"));
-  t.send("1");
-  t.send("Enter");
-  ASSERT_TRUE(t.waitFor("Overs:"));
-  t.sendLiteral("25");
-  t.send("Enter");
-  ASSERT_TRUE(t.waitFor("Do you want to control a team"));
-  t.send("n");
-  ASSERT_TRUE(t.waitFor("SELECT TEAM 1"));
-  t.sendLiteral("brm");
-  t.send("Enter");
-  ASSERT_TRUE(t.waitFor("SELECT TEAM 2"));
-  t.sendLiteral("dus");
-  t.send("Enter");
-  ASSERT_TRUE(t.waitFor("FAST mode"));
-  t.send("y");
-  ASSERT_TRUE(t.waitFor("Venue:"));
-  t.sendLiteral("Headingley");
-  t.send("Enter");
-  ASSERT_TRUE(t.waitFor("PITCH CONDITION"));
-  t.send("2");
+  testing::MatchSetupAnswers answers;
+  answers.venue = "Headingley";
+  std::string missing;
+  ASSERT_TRUE(typeMatchSetup(t, answers, missing)) << "no prompt " << missing;
   ASSERT_TRUE(t.waitFor("Opening Batsmen", 30));
   // A key ends the pauses of the commentary and the scorecards; between balls it means nothing.
   bool reached = false;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "shell/data_dir.h"
+#include "support/tmux_match_setup.h"
 #include "support/tmux_terminal.h"
 #include "support/virtual_session.h"
 #include "teams/team_file.h"
@@ -12,6 +13,7 @@ namespace {
 
 using testing::ScratchDir;
 using testing::TmuxTerminal;
+using testing::typeMatchSetup;
 
 // Presses a key now and then until the text shows.
 bool pressUntil(TmuxTerminal& t, const std::string& text, int tries) {
@@ -27,26 +29,10 @@ TEST(EndToEnd, AFinishedMatchSavesItsScoreFileAndCountsInBothTeams) {
   TmuxTerminal t(std::string(LONGROOM_BINARY) + " --dir " + data.path().string() + " --seed 9",
                  data.path().string());
   ASSERT_TRUE(t.available()) << "tmux could not start";
-  ASSERT_TRUE(t.waitFor("MAIN OPTIONS MENU"));
-  t.send("1");
-  t.send("Enter");
-  ASSERT_TRUE(t.waitFor("Overs:"));
-  t.sendLiteral("25");
-  t.send("Enter");
-  ASSERT_TRUE(t.waitFor("Do you want to control a team"));
-  t.send("n");
-  ASSERT_TRUE(t.waitFor("SELECT TEAM 1"));
-  t.sendLiteral("brm");
-  t.send("Enter");
-  ASSERT_TRUE(t.waitFor("SELECT TEAM 2"));
-  t.sendLiteral("dus");
-  t.send("Enter");
-  ASSERT_TRUE(t.waitFor("FAST mode"));
-  t.send("y");
-  ASSERT_TRUE(t.waitFor("Venue:"));
-  t.send("Enter");
-  ASSERT_TRUE(t.waitFor("PITCH CONDITION"));
-  t.send("1");
+  testing::MatchSetupAnswers answers;
+  answers.pitch = "1";
+  std::string missing;
+  ASSERT_TRUE(typeMatchSetup(t, answers, missing)) << "no prompt " << missing;
   ASSERT_TRUE(t.waitFor("Opening Batsmen", 30));
   ASSERT_TRUE(pressUntil(t, "Man of the match: ", 480));
   // The result screen, then the score file page by page, then the offer of a copy.

@@ -9,6 +9,7 @@
 #include "shell/number_format.h"
 #include "shell/prompts.h"
 #include "stats/team_fixture.h"
+#include "support/tmux_match_setup.h"
 #include "support/tmux_terminal.h"
 #include "support/virtual_session.h"
 
@@ -17,6 +18,7 @@ namespace {
 
 using testing::ScratchDir;
 using testing::TmuxTerminal;
+using testing::typeMatchSetup;
 
 TEST(EndToEnd, StatisticsViewerWalksTheTeamsAndStartsAgain) {
   ScratchDir data;
@@ -62,26 +64,9 @@ void playSampleMatch(const ScratchDir& data) {
                      " --seed 11; echo ended > " + probe,
                  data.path().string());
   ASSERT_TRUE(t.available()) << "tmux could not start";
-  ASSERT_TRUE(t.waitFor("MAIN OPTIONS MENU"));
-  t.send("1");
-  t.send("Enter");
-  ASSERT_TRUE(t.waitFor("Overs:"));
-  t.sendLiteral("25");
-  t.send("Enter");
-  ASSERT_TRUE(t.waitFor("Do you want to control a team"));
-  t.send("n");
-  ASSERT_TRUE(t.waitFor("SELECT TEAM 1"));
-  t.sendLiteral("brm");
-  t.send("Enter");
-  ASSERT_TRUE(t.waitFor("SELECT TEAM 2"));
-  t.sendLiteral("dus");
-  t.send("Enter");
-  ASSERT_TRUE(t.waitFor("FAST mode"));
-  t.send("y");
-  ASSERT_TRUE(t.waitFor("Venue:"));
-  t.send("Enter");
-  ASSERT_TRUE(t.waitFor("PITCH CONDITION"));
-  t.send("2");
+  testing::MatchSetupAnswers answers;
+  std::string missing;
+  ASSERT_TRUE(typeMatchSetup(t, answers, missing)) << "no prompt " << missing;
   // A key ends each pause; N declines the offer to save a copy of the score file.
   for (int i = 0; i < 600 && !data.has("ended"); ++i) {
     t.send(t.waitFor("Man of the match: ", 0.5) ? "n" : "x");

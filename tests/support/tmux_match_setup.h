@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "support/tmux_terminal.h"
+
+namespace longroom::testing {
+
+// The answers to the match setup dialogue, typed into the real game from its main menu.
+struct MatchSetupAnswers {
+  std::string overs = "25";
+  bool controlTeam = false;
+  std::string team1 = "brm";
+  std::string team2 = "dus";
+  bool fastMode = true;
+  std::string venue;
+  std::string pitch = "2";
+};
+
+// Types the answers, each once its prompt shows; false (with the prompt that never came in
+// `missing`) when the game stopped answering.
+bool typeMatchSetup(TmuxTerminal& t, const MatchSetupAnswers& answers, std::string& missing);
+
+}  // namespace longroom::testing
