@@ -20,39 +20,48 @@ std::string cutLongSurname(const std::string& surname) {
   return surname.substr(0, 5) + "'" + surname.substr(surname.size() - 4);
 }
 
-// The surname in capitals, the form names are compared in.
-std::string surnameKey(std::string_view name) { return toUpper(Surname(name)); }
+// A name trimmed, its surname, and the surname in capitals, the form names are compared in.
+struct NameParts {
+  std::string trimmed, surname, key;
+};
 
-std::vector<std::string> surnameKeys(const std::vector<std::string>& names) {
-  std::vector<std::string> keys;
-  keys.reserve(names.size());
-  for (const std::string& name : names) keys.push_back(surnameKey(name));
-  return keys;
+NameParts partsOf(std::string_view name) {
+  NameParts p;
+  p.trimmed = trimName(name);
+  const std::size_t blank = p.trimmed.rfind(' ');
+  p.surname = blank == std::string::npos ? p.trimmed : p.trimmed.substr(blank + 1);
+  p.key = toUpper(p.surname);
+  return p;
+}
+
+std::vector<NameParts> partsOf(const std::vector<std::string>& names) {
+  std::vector<NameParts> parts;
+  parts.reserve(names.size());
+  for (const std::string& name : names) parts.push_back(partsOf(name));
+  return parts;
 }
 
 // How many of slots 1 to 11 hold the surname on either side.
-int slotsSharing(const std::string& key, const std::vector<std::string>& battingKeys,
-                 const std::vector<std::string>& fieldingKeys) {
+int slotsSharing(const std::string& key, const std::vector<NameParts>& batting,
+                 const std::vector<NameParts>& fielding) {
   int count = 0;
-  std::size_t slots = std::max(battingKeys.size(), fieldingKeys.size());
+  std::size_t slots = std::max(batting.size(), fielding.size());
   for (std::size_t r = 0; r < slots && r < 11; ++r) {
-    bool batting = r < battingKeys.size() && battingKeys[r] == key;
-    bool fielding = r < fieldingKeys.size() && fieldingKeys[r] == key;
-    if (batting || fielding) ++count;
+    bool onBatting = r < batting.size() && batting[r].key == key;
+    bool onFielding = r < fielding.size() && fielding[r].key == key;
+    if (onBatting || onFielding) ++count;
   }
   return count;
 }
 
-std::string displayNameOf(std::string_view name, const std::vector<std::string>& battingKeys,
-                          const std::vector<std::string>& fieldingKeys) {
-  std::string trimmed = trimName(name);
-  if (trimmed.empty()) return "";
-  std::string surname = Surname(trimmed);
-  if (surname.size() > 10) return cutLongSurname(surname);
-  if (slotsSharing(toUpper(surname), battingKeys, fieldingKeys) > 1) {
-    return trimmed.substr(0, 1) + " " + surname;
+std::string displayNameOf(const NameParts& name, const std::vector<NameParts>& batting,
+                          const std::vector<NameParts>& fielding) {
+  if (name.trimmed.empty()) return "";
+  if (name.surname.size() > 10) return cutLongSurname(name.surname);
+  if (slotsSharing(name.key, batting, fielding) > 1) {
+    return name.trimmed.substr(0, 1) + " " + name.surname;
   }
-  return surname;
+  return name.surname;
 }
 
 }  // namespace
@@ -65,19 +74,20 @@ std::string Surname(std::string_view name) {
 
 std::string DisplayName(std::string_view name, const std::vector<std::string>& battingNames,
                         const std::vector<std::string>& fieldingNames) {
-  return displayNameOf(name, surnameKeys(battingNames), surnameKeys(fieldingNames));
+  return displayNameOf(partsOf(name), partsOf(battingNames), partsOf(fieldingNames));
 }
 
 DisplayNameLists DisplayNames(const std::vector<std::string>& battingNames,
                               const std::vector<std::string>& fieldingNames) {
-  const std::vector<std::string> battingKeys = surnameKeys(battingNames);
-  const std::vector<std::string> fieldingKeys = surnameKeys(fieldingNames);
+  const std::vector<NameParts> batting = partsOf(battingNames);
+  const std::vector<NameParts> fielding = partsOf(fieldingNames);
   DisplayNameLists lists;
-  for (const std::string& name : battingNames) {
-    lists.batting.push_back(displayNameOf(name, battingKeys, fieldingKeys));
-  }
-  for (const std::string& name : fieldingNames) {
-    lists.fielding.push_back(displayNameOf(name, battingKeys, fieldingKeys));
+  lists.batting.reserve(batting.size());
+  lists.fielding.reserve(fielding.size());
+  for (const NameParts& name : batting)
+    lists.batting.push_back(displayNameOf(name, batting, fielding));
+  for (const NameParts& name : fielding) {
+    lists.fielding.push_back(displayNameOf(name, batting, fielding));
   }
   return lists;
 }
