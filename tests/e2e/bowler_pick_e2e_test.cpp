@@ -4,7 +4,7 @@
 #include <string>
 #include <thread>
 
-#include "support/tmux_match_setup.h"
+#include "support/tmux_flows.h"
 #include "support/tmux_terminal.h"
 #include "support/virtual_session.h"
 

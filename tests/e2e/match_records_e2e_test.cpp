@@ -3,7 +3,7 @@
 #include <string>
 
 #include "shell/data_dir.h"
-#include "support/tmux_match_setup.h"
+#include "support/tmux_flows.h"
 #include "support/tmux_terminal.h"
 #include "support/virtual_session.h"
 #include "teams/team_file.h"

@@ -9,7 +9,7 @@
 #include "shell/number_format.h"
 #include "shell/prompts.h"
 #include "stats/team_fixture.h"
-#include "support/tmux_match_setup.h"
+#include "support/tmux_flows.h"
 #include "support/tmux_terminal.h"
 #include "support/virtual_session.h"
 

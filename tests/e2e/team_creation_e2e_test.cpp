@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/tmux_flows.h"
 #include "support/tmux_terminal.h"
 #include "support/virtual_session.h"
 #include "teams/team_file.h"
@@ -11,6 +12,7 @@
 namespace longroom {
 namespace {
 
+using testing::openTeamCreation;
 using testing::ScratchDir;
 using testing::TmuxTerminal;
 
@@ -30,12 +32,8 @@ TEST(EndToEnd, CreatesATeamThroughTheEditorAndWritesItsBytes) {
       std::string(LONGROOM_BINARY) + " --dir " + data.path().string() + " --no-sample-teams",
       data.path().string());
   ASSERT_TRUE(t.available()) << "tmux could not start";
-  ASSERT_TRUE(t.waitFor("MAIN OPTIONS MENU"));
-  t.send("3");
-  t.send("Enter");
-  ASSERT_TRUE(t.waitFor("1. Create Team"));
-  t.send("1");
-  ASSERT_TRUE(t.waitFor("Team 1"));
+  std::string missing;
+  ASSERT_TRUE(openTeamCreation(t, missing)) << "no prompt " << missing;
   t.sendLiteral("Tmux Tigers");
   t.send("Enter");
   t.sendLiteral("tmx");

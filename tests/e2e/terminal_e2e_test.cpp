@@ -3,12 +3,14 @@
 #include <chrono>
 #include <thread>
 
+#include "support/tmux_flows.h"
 #include "support/tmux_terminal.h"
 #include "support/virtual_session.h"
 
 namespace longroom {
 namespace {
 
+using testing::openTeamCreation;
 using testing::ScratchDir;
 using testing::TmuxTerminal;
 
@@ -19,12 +21,8 @@ TEST(EndToEnd, KeysArriveInTheFieldAsThePcSendsThem) {
       std::string(LONGROOM_BINARY) + " --dir " + data.path().string() + " --no-sample-teams",
       data.path().string());
   ASSERT_TRUE(t.available()) << "tmux could not start";
-  ASSERT_TRUE(t.waitFor("MAIN OPTIONS MENU"));
-  t.send("3");
-  t.send("Enter");
-  ASSERT_TRUE(t.waitFor("1. Create Team"));
-  t.send("1");
-  ASSERT_TRUE(t.waitFor("Team 1"));
+  std::string missing;
+  ASSERT_TRUE(openTeamCreation(t, missing)) << "no prompt " << missing;
   t.sendLiteral("ab");
   t.send("C-w");
   t.send("C-^");
@@ -76,12 +74,8 @@ TEST(EndToEnd, ColoursFollowThePcOrderOnSixteenAndEightColourTerminals) {
                        data.path().string(),
                    data.path().string());
     ASSERT_TRUE(t.available()) << "tmux could not start";
-    ASSERT_TRUE(t.waitFor("MAIN OPTIONS MENU"));
-    t.send("3");
-    t.send("Enter");
-    ASSERT_TRUE(t.waitFor("1. Create Team"));
-    t.send("1");
-    ASSERT_TRUE(t.waitFor("Team 1"));
+    std::string missing;
+    ASSERT_TRUE(openTeamCreation(t, missing)) << "no prompt " << missing;
     t.sendLiteral("Zed");
     t.send("Enter");
     t.sendLiteral("zzz");

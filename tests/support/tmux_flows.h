@@ -6,6 +6,8 @@
 
 namespace longroom::testing {
 
+// Ways through the real game's menus for the end-to-end tests.
+
 // The answers to the match setup dialogue, typed into the real game from its main menu.
 struct MatchSetupAnswers {
   std::string overs = "25";
@@ -20,5 +22,8 @@ struct MatchSetupAnswers {
 // Types the answers, each once its prompt shows; false (with the prompt that never came in
 // `missing`) when the game stopped answering.
 bool typeMatchSetup(TmuxTerminal& t, const MatchSetupAnswers& answers, std::string& missing);
+
+// From the main menu to the team name field of team creation.
+bool openTeamCreation(TmuxTerminal& t, std::string& missing);
 
 }  // namespace longroom::testing

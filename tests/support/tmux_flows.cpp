@@ -1,13 +1,28 @@
-#include "support/tmux_match_setup.h"
+#include "support/tmux_flows.h"
 
 namespace longroom::testing {
 
+namespace {
+
+bool awaitPrompt(TmuxTerminal& t, const std::string& prompt, std::string& missing) {
+  if (t.waitFor(prompt)) return true;
+  missing = prompt;
+  return false;
+}
+
+}  // namespace
+
+bool openTeamCreation(TmuxTerminal& t, std::string& missing) {
+  if (!awaitPrompt(t, "MAIN OPTIONS MENU", missing)) return false;
+  t.send("3");
+  t.send("Enter");
+  if (!awaitPrompt(t, "1. Create Team", missing)) return false;
+  t.send("1");
+  return awaitPrompt(t, "Team 1", missing);
+}
+
 bool typeMatchSetup(TmuxTerminal& t, const MatchSetupAnswers& a, std::string& missing) {
-  auto await = [&](const std::string& prompt) {
-    if (t.waitFor(prompt)) return true;
-    missing = prompt;
-    return false;
-  };
+  auto await = [&](const std::string& prompt) { return awaitPrompt(t, prompt, missing); };
   if (!await("MAIN OPTIONS MENU")) return false;
   t.send("1");
   t.send("Enter");
