@@ -59,6 +59,10 @@ std::uint64_t wordsSeed(std::uint64_t matchSeed) {
 // rint rounds halves to even as nearbyint does, and compiles inline: no library call per draw.
 int roll(Random& random, double k) { return static_cast<int>(std::rint(random.uniform() * k)); }
 
-int pick(Random& random, int n) { return static_cast<int>(std::floor(random.uniform() * n)) + 1; }
+// For n of 0 or more U x n is never negative, so dropping its fraction is its floor.
+int pick(Random& random, int n) {
+  const double x = random.uniform() * n;
+  return static_cast<int>(n >= 0 ? x : std::floor(x)) + 1;
+}
 
 }  // namespace longroom
