@@ -1,6 +1,9 @@
 #include "shell/random.h"
 
 #include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "shell/clock.h"
 
@@ -56,8 +59,15 @@ std::uint64_t wordsSeed(std::uint64_t matchSeed) {
   return splitmix(x);
 }
 
-// rint rounds halves to even as nearbyint does, and compiles inline: no library call per draw.
-int roll(Random& random, double k) { return static_cast<int>(std::rint(random.uniform() * k)); }
+// Rounds halves to even as nearbyint does; on x86-64 one conversion by the current rounding
+// mode, as rint, elsewhere rint, which compiles inline: no library call per draw.
+int roll(Random& random, double k) {
+#if defined(__SSE2__)
+  return _mm_cvtsd_si32(_mm_set_sd(random.uniform() * k));
+#else
+  return static_cast<int>(std::rint(random.uniform() * k));
+#endif
+}
 
 // For n of 0 or more U x n is never negative, so dropping its fraction is its floor.
 int pick(Random& random, int n) {
