@@ -72,7 +72,8 @@ OutcomeInputs outcomeInputs(const MatchState& m) {
 void drawOutcome(MatchState& m, Draws& draws) {
   Outcome code = Outcome::Zero;
   draws.reseed();
-  const int d = static_cast<int>(std::floor(draws.uniform() * kSituationCount));
+  // U x 31 is never negative: dropping its fraction is its floor.
+  const int d = static_cast<int>(draws.uniform() * kSituationCount);
   const OutcomeInputs in = outcomeInputs(m);
   applySituation(d, in, draws, code);
   applyAdjustments(in, draws, code);

@@ -258,7 +258,8 @@ bool anyoneCanBowl(const MatchState& m) {
 }  // namespace
 
 int drawBowlerCandidate(Draws& draws) {
-  int c = static_cast<int>(std::floor(draws.uniform() * kSlots)) + 3;
+  // U x 11 is never negative: dropping its fraction is its floor.
+  int c = static_cast<int>(draws.uniform() * kSlots) + 3;
   if (c == 12) c = draws.roll(1) == 1 ? 7 : 1;
   if (c > 11) c = draws.roll(1) == 1 ? 1 : 2;
   return c;
