@@ -63,6 +63,8 @@ std::uint64_t wordsSeed(std::uint64_t matchSeed) {
 // mode, as rint, elsewhere rint, which compiles inline: no library call per draw.
 int roll(Random& random, double k) {
 #if defined(__SSE2__)
+  // One conversion by the current rounding mode (nearest, halves to even), as rint rounds, but
+  // without the library call rint costs on every draw.
   return _mm_cvtsd_si32(_mm_set_sd(random.uniform() * k));
 #else
   return static_cast<int>(std::rint(random.uniform() * k));
