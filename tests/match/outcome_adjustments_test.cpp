@@ -99,15 +99,9 @@ TEST(OutcomeAdjustments, EachAdjustmentChangesItsCode) {
       {"A31 reprieve", 31, [](In&) {}, {}, O::Wicket, O::Wicket},
       {"A32 not in the first innings", 32, [](In& i) { i.A = 20; }, {}, O::Wicket, O::Wicket},
   };
-  for (const RuleCase& c : cases) {
-    SCOPED_TRACE(c.label);
-    OutcomeInputs in = quietInputs();
-    c.setUp(in);
-    ScriptedDraws draws = scripted(c.answers);
-    Outcome code = c.start;
-    applyAdjustment(c.rule, in, draws, code);
-    EXPECT_EQ(codeText(code), codeText(c.expected));
-  }
+  expectRuleCases(cases, [](int rule, OutcomeInputs& in, ScriptedDraws& draws, Outcome& code) {
+    applyAdjustment(rule, in, draws, code);
+  });
 }
 
 TEST(OutcomeAdjustments, LateReprievesDependOnAUniformDrawAgainstTheAverage) {

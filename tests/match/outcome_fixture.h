@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -45,5 +47,19 @@ struct RuleCase {
 };
 
 inline std::string codeText(Outcome code) { return std::string(outcomeText(code)); }
+
+// Applies each row's rule (a situation or an adjustment) to its inputs and checks the result.
+template <typename ApplyRule>
+void expectRuleCases(const std::vector<RuleCase>& cases, ApplyRule applyRule) {
+  for (const RuleCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    OutcomeInputs in = quietInputs();
+    c.setUp(in);
+    ScriptedDraws draws = scripted(c.answers);
+    Outcome code = c.start;
+    applyRule(c.rule, in, draws, code);
+    EXPECT_EQ(codeText(code), codeText(c.expected));
+  }
+}
 
 }  // namespace longroom::testing

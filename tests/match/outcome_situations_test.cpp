@@ -232,15 +232,9 @@ TEST(OutcomeSituations, EachSituationGivesItsCode) {
       {"30(a) out", 30, [](In& i) { i.B = 29, i.A = 33; }, {{1, {1}}}, O::Zero, O::Wicket},
       {"30(b) out", 30, [](In& i) { i.A = 29; }, {{3, {1}}}, O::Zero, O::Wicket},
   };
-  for (const RuleCase& c : cases) {
-    SCOPED_TRACE(c.label);
-    OutcomeInputs in = quietInputs();
-    c.setUp(in);
-    ScriptedDraws draws = scripted(c.answers);
-    Outcome code = c.start;
-    applySituation(c.rule, in, draws, code);
-    EXPECT_EQ(codeText(code), codeText(c.expected));
-  }
+  expectRuleCases(cases, [](int rule, OutcomeInputs& in, ScriptedDraws& draws, Outcome& code) {
+    applySituation(rule, in, draws, code);
+  });
 }
 
 // A roll is drawn whether or not the rest of its rule holds; a nested rule draws only when the
