@@ -96,13 +96,15 @@ void expectTeamFilesWhole(const DataDir& dir, const std::map<std::string, std::s
   }
 }
 
+struct FaultCase {
+  const char* what;
+  Fault fault;
+  rlim_t limit;
+};
+
 TEST(WriteFaults, AMatchReachesItsEndAndNoTeamFileIsDamaged) {
   const std::string match = "1\r25\rnbrm\rdus\ryHeadingley\r2" + std::string(400, 'n');
-  struct Case {
-    const char* what;
-    Fault fault;
-    rlim_t limit;
-  } cases[] = {
+  const FaultCase cases[] = {
       {"read-only folder", Fault::kReadOnlyFolder, 0},
       {"no room at all", Fault::kFileSizeLimit, 0},
       {"room for less than a team file", Fault::kFileSizeLimit, 1000},
@@ -127,11 +129,7 @@ TEST(WriteFaults, TheEditorAndTeamCreationLeaveNoDamagedTeamFile) {
   const std::string keys = "3\r2brm\rT\r" + std::string(21, '\b') + "Renamed XI\r\x1b" +
                            "1NEW\rNew Side\rA Player\r\r50\r\r50\r" + std::string(20, '\x1b') +
                            "4\r6\r";
-  struct Case {
-    const char* what;
-    Fault fault;
-    rlim_t limit;
-  } cases[] = {
+  const FaultCase cases[] = {
       {"read-only folder", Fault::kReadOnlyFolder, 0},
       {"no room at all", Fault::kFileSizeLimit, 0},
       {"room for less than a team file", Fault::kFileSizeLimit, 1000},
