@@ -14,95 +14,124 @@ constexpr int kThousandthTry = 1000;
 constexpr int kAcceptAnyTry = 10000;
 constexpr int kFallbackTry = 10200;
 
-// One attempt of the choice: the candidate slot c and the verdict so far.
+// What every attempt of one choice reads from the match, which the choice never changes.
+struct ChoiceFacts {
+  explicit ChoiceFacts(const MatchState& match)
+      : m(match),
+        progress(static_cast<double>(m.inningsBalls) / m.inningsBallLimit),
+        // Byes are left out of the bound, and it is over the match's overs, not the overs bowled.
+        lateEconomyBound(static_cast<double>(m.batsmenRuns + m.wides + m.noBalls + m.legByes) /
+                         m.oversPerInnings * 6),
+        lastBowler(m.fielding[static_cast<std::size_t>(m.bowlerSlot)]),
+        nextOverIsLast(m.inningsBallLimit - m.inningsBalls == 6) {}
+
+  const MatchState& m;
+  double progress;  // the share of the innings' balls bowled
+  double lateEconomyBound;
+  const FieldingSlot& lastBowler;
+  bool nextOverIsLast;
+};
+
+// One attempt of the choice: the candidate slot c and the verdict so far. The candidate's
+// figures are read once, when he becomes the candidate, since every criterion tests them.
 struct Attempt {
+  Attempt(const ChoiceFacts& choice, Draws& d, int attemptNumber)
+      : facts(choice), m(choice.m), draws(d), tries(attemptNumber) {}
+
+  const ChoiceFacts& facts;
   const MatchState& m;
   Draws& draws;
   int tries;
-  int c;
+  int c = 0;  // set through setCandidate
   bool accept = false;
 
-  const FieldingSlot& slot(int s) const { return m.fielding[static_cast<std::size_t>(s)]; }
-  const FieldingSlot& candidate() const { return slot(c); }
-  const FieldingSlot& lastBowler() const { return slot(m.bowlerSlot); }
-  int balls() const { return candidate().ballsBowled; }
-  int average() const { return candidate().bowlingAverage; }
-  // Runs per ball, formed only when he has bowled.
-  double runsPerBall() const { return static_cast<double>(candidate().runsConceded) / balls(); }
-  double progress() const { return static_cast<double>(m.inningsBalls) / m.inningsBallLimit; }
-  bool nextOverIsLast() const { return m.inningsBallLimit - m.inningsBalls == 6; }
+  int balls = 0;
+  int average = 0;
+  int wickets = 0;
+  double runsPerBall = 0;  // formed only when he has bowled
+  bool spin = false, legBreak = false, keeper = false;
+
+  void setCandidate(int slot) {
+    c = slot;
+    if (c < 0 || c > kSlots) return;  // never read: the gate and the closing checks refuse it
+    const FieldingSlot& f = m.fielding[static_cast<std::size_t>(c)];
+    balls = f.ballsBowled;
+    average = f.bowlingAverage;
+    wickets = f.wickets;
+    runsPerBall = balls > 0 ? static_cast<double>(f.runsConceded) / balls : 0;
+    spin = f.spinStyle;
+    legBreak = f.breakStyle;
+    keeper = f.keeperStyle;
+  }
 };
 
 void criterionA(Attempt& at) {
   const bool half = at.draws.roll(2) == 1;
-  if (at.balls() > 0 && at.runsPerBall() < 0.7 && half) at.accept = true;
+  if (at.balls > 0 && at.runsPerBall < 0.7 && half) at.accept = true;
 }
 
 void criterionB(Attempt& at) {
   const bool half = at.draws.roll(2) == 1;
-  if (at.balls() > 0 && at.runsPerBall() < 0.83 && at.lastBowler().wickets > 0 && half)
+  if (at.balls > 0 && at.runsPerBall < 0.83 && at.facts.lastBowler.wickets > 0 && half)
     at.accept = true;
 }
 
 void criterionC(Attempt& at) {
-  if (at.candidate().spinStyle && at.average() < 35) at.accept = true;
+  if (at.spin && at.average < 35) at.accept = true;
 }
 
 void criterionD(Attempt& at) {
-  if (at.candidate().breakStyle && at.average() < 35) at.accept = true;
+  if (at.legBreak && at.average < 35) at.accept = true;
 }
 
 void criterionE(Attempt& at) {
   const bool half = at.draws.roll(2) == 1;
-  if (at.average() <= 30 && half) at.accept = true;
+  if (at.average <= 30 && half) at.accept = true;
 }
 
 void criterionF(Attempt& at) {
   const bool quarter = at.draws.roll(4) == 1;
-  if (at.average() < 40 && quarter) at.accept = true;
+  if (at.average < 40 && quarter) at.accept = true;
 }
 
 void criterionG(Attempt& at) {
   const bool thirtieth = at.draws.roll(30) == 1;
-  if (at.average() < 65 && thirtieth) at.accept = true;
+  if (at.average < 65 && thirtieth) at.accept = true;
 }
 
 void criterionH(Attempt& at) {
   const bool tenth = at.draws.roll(10) == 1;
-  if (at.average() < 50 && tenth) at.accept = true;
+  if (at.average < 50 && tenth) at.accept = true;
 }
 
 void criterionI(Attempt& at) {
   const bool evens = at.draws.roll(1) == 1;
-  if (at.balls() > 0 && at.runsPerBall() < 0.67 && evens) at.accept = true;
+  if (at.balls > 0 && at.runsPerBall < 0.67 && evens) at.accept = true;
 }
 
 void criterionJ(Attempt& at) {
-  if (at.balls() > 0 && at.progress() > 0.7 && at.runsPerBall() < 0.6) at.accept = true;
+  if (at.balls > 0 && at.facts.progress > 0.7 && at.runsPerBall < 0.6) at.accept = true;
 }
 
 void criterionK(Attempt& at) {
   const bool evens = at.draws.roll(1) == 1;
-  if (at.balls() >= 18 && at.runsPerBall() > 1 && at.candidate().wickets == 0 && evens)
-    at.accept = false;
+  if (at.balls >= 18 && at.runsPerBall > 1 && at.wickets == 0 && evens) at.accept = false;
 }
 
 void criterionL(Attempt& at) {
   const bool third = at.draws.roll(3) == 1;
-  if (at.balls() >= 18 && at.runsPerBall() > 0.85 && at.candidate().wickets == 0 && third)
-    at.accept = false;
+  if (at.balls >= 18 && at.runsPerBall > 0.85 && at.wickets == 0 && third) at.accept = false;
 }
 
 // Spinners are kept out of the first overs.
 void criterionM(Attempt& at) {
-  const FieldingSlot& c = at.candidate();
-  if (at.progress() < 0.15 && (c.spinStyle || c.breakStyle)) at.accept = false;
+  if (at.facts.progress < 0.15 && (at.spin || at.legBreak)) at.accept = false;
   at.draws.reseed();
 }
 
 void criterionN(Attempt& at) {
   const bool evens = at.draws.roll(1) == 1;
-  if (at.average() > 35 && evens) at.accept = false;
+  if (at.average > 35 && evens) at.accept = false;
 }
 
 void criterionO(Attempt& at) {
@@ -111,7 +140,7 @@ void criterionO(Attempt& at) {
 
 // The opening bowlers keep overs for the end of the innings.
 bool keepsOversForTheEnd(const Attempt& at, int opener) {
-  return at.c == opener && at.balls() >= 0.6 * at.m.bowlerBallLimit &&
+  return at.c == opener && at.balls >= 0.6 * at.m.bowlerBallLimit &&
          at.m.inningsBalls < 0.6 * at.m.inningsBallLimit;
 }
 
@@ -125,16 +154,13 @@ void criterionQ(Attempt& at) {
 
 void criterionR(Attempt& at) {
   if (at.m.inningsBalls == 6 && at.m.bowlerSlot != at.m.otherEndBowlerSlot)
-    at.c = at.m.otherEndBowlerSlot;
+    at.setCandidate(at.m.otherEndBowlerSlot);
 }
 
-// Byes are left out of the bound, and it is over the match's overs, not the overs bowled.
 bool economicalLate(const Attempt& at, int opener) {
   const MatchState& m = at.m;
-  const double bound =
-      static_cast<double>(m.batsmenRuns + m.wides + m.noBalls + m.legByes) / m.oversPerInnings * 6;
-  return at.c == opener && at.balls() > 0 && m.inningsBalls > 0.7 * m.inningsBallLimit &&
-         at.runsPerBall() < bound;
+  return at.c == opener && at.balls > 0 && m.inningsBalls > 0.7 * m.inningsBallLimit &&
+         at.runsPerBall < at.facts.lateEconomyBound;
 }
 
 void criterionS(Attempt& at) {
@@ -156,7 +182,7 @@ void criterionV(Attempt& at) {
 }
 
 void criterionW(Attempt& at) {
-  if (at.balls() == at.m.bowlerBallLimit - 6) at.accept = true;
+  if (at.balls == at.m.bowlerBallLimit - 6) at.accept = true;
 }
 
 void criteriaAThroughJ(Attempt& at) {
@@ -173,13 +199,13 @@ void criteriaAThroughJ(Attempt& at) {
 }
 
 void takeThousandthTry(Attempt& at) {
-  if (at.tries == kThousandthTry && at.m.bowlerSlot != 11) at.c = 11;
+  if (at.tries == kThousandthTry && at.m.bowlerSlot != 11) at.setCandidate(11);
 }
 
 bool passesGate(const Attempt& at) {
   if (at.c < 1 || at.c > kSlots) return false;
-  return at.average() <= 80 && at.c != at.m.bowlerSlot && !at.candidate().keeperStyle &&
-         at.balls() < at.m.bowlerBallLimit;
+  return at.average <= 80 && at.c != at.m.bowlerSlot && !at.keeper &&
+         at.balls < at.m.bowlerBallLimit;
 }
 
 // The best-averaged bowler with two overs or more left; of equal averages the later slot.
@@ -196,19 +222,20 @@ int bestRestedBowler(const MatchState& m) {
 
 void criterionX(Attempt& at) {
   const bool evens = at.draws.roll(1) == 1;
-  if (!(evens && at.nextOverIsLast())) return;
+  if (!(evens && at.facts.nextOverIsLast)) return;
   const MatchState& m = at.m;
-  if (at.slot(m.openingBowlerSlot).ballsBowled < m.bowlerBallLimit) {
-    at.c = m.openingBowlerSlot;
+  if (m.fielding[static_cast<std::size_t>(m.openingBowlerSlot)].ballsBowled < m.bowlerBallLimit) {
+    at.setCandidate(m.openingBowlerSlot);
     at.accept = true;
-  } else if (at.slot(m.otherEndBowlerSlot).ballsBowled < m.bowlerBallLimit) {
-    at.c = m.otherEndBowlerSlot;
+  } else if (m.fielding[static_cast<std::size_t>(m.otherEndBowlerSlot)].ballsBowled <
+             m.bowlerBallLimit) {
+    at.setCandidate(m.otherEndBowlerSlot);
     at.accept = true;
   } else if (const int best = bestRestedBowler(m); best != m.bowlerSlot) {
-    at.c = best;
+    at.setCandidate(best);
     at.accept = true;
   } else {
-    at.c = static_cast<int>(std::floor(at.draws.uniform() * kSlots)) + 1;
+    at.setCandidate(static_cast<int>(std::floor(at.draws.uniform() * kSlots)) + 1);
     takeThousandthTry(at);
     if (passesGate(at)) criteriaAThroughJ(at);
   }
@@ -237,12 +264,12 @@ void allCriteria(Attempt& at) {
 bool endsTheChoice(Attempt& at) {
   const MatchState& m = at.m;
   if (at.c == m.bowlerSlot) return false;
-  if (at.lastBowler().bowlingAverage > 98) at.accept = false;
+  if (at.facts.lastBowler.bowlingAverage > 98) at.accept = false;
   const bool inRange = at.c >= 1 && at.c <= kSlots;
-  if (at.tries >= kFallbackTry && inRange && at.balls() < m.bowlerBallLimit && at.c != m.keeperSlot)
+  if (at.tries >= kFallbackTry && inRange && at.balls < m.bowlerBallLimit && at.c != m.keeperSlot)
     at.accept = true;
   if (at.c == m.keeperSlot) at.accept = false;
-  return at.accept && inRange && at.balls() < m.bowlerBallLimit;
+  return at.accept && inRange && at.balls < m.bowlerBallLimit;
 }
 
 // Whether some slot could end the choice; without one the loop would never end.
@@ -267,8 +294,10 @@ int drawBowlerCandidate(Draws& draws) {
 
 int ChooseNextBowler(const MatchState& m, Draws& draws) {
   if (!anyoneCanBowl(m)) throw std::logic_error("no fielder can bowl the next over");
+  const ChoiceFacts facts(m);
   for (int tries = 1;; ++tries) {
-    Attempt at{m, draws, tries, drawBowlerCandidate(draws)};
+    Attempt at(facts, draws, tries);
+    at.setCandidate(drawBowlerCandidate(draws));
     takeThousandthTry(at);
     if (passesGate(at)) allCriteria(at);
     if (endsTheChoice(at)) return at.c;

@@ -46,8 +46,7 @@ std::uint64_t Random::next() {
 
 double Random::uniform() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
 
-void Random::reseed() {
-  if (seeded()) return;
+void Random::mixInClock() {
   std::uint64_t mix =
       clock_->entropy() ^ static_cast<std::uint64_t>(clock_->secondsSinceMidnight());
   for (auto& s : state_) s ^= splitmix(mix);

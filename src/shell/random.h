@@ -17,10 +17,15 @@ class Random {
   explicit Random(std::uint64_t seed);
 
   double uniform();  // in [0, 1)
-  void reseed();
+  // Made before every delivery and every try of the bowler choice: a seeded run returns at
+  // once, without a call.
+  void reseed() {
+    if (!seeded()) mixInClock();
+  }
   bool seeded() const { return clock_ == nullptr || seeded_; }
 
  private:
+  void mixInClock();
   std::uint64_t next();
   std::uint64_t state_[4];
   Clock* clock_ = nullptr;
