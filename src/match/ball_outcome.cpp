@@ -64,12 +64,15 @@ OutcomeInputs outcomeInputs(const MatchState& m) {
   in.inn = m.inningsNumber;
   in.pitch = m.pitchCondition;
   const int lastWicket = m.wicketsDown >= 0 && m.wicketsDown <= kSlots ? m.wicketsDown : 0;
-  in.part = in.tot - fallOfWicketTotal(m.fallOfWicket[static_cast<std::size_t>(lastWicket)]);
+  in.part = in.tot - m.fallOfWicketRuns[static_cast<std::size_t>(lastWicket)];
   in.previousWasWicket = m.previousBallCode == "W";
   return in;
 }
 
-void drawOutcome(MatchState& m, Draws& draws) {
+namespace {
+
+template <typename D>
+void drawOutcomeWith(MatchState& m, D& draws) {
   Outcome code = Outcome::Zero;
   draws.reseed();
   // U x 31 is never negative: dropping its fraction is its floor.
@@ -80,9 +83,13 @@ void drawOutcome(MatchState& m, Draws& draws) {
   m.ballCode = outcomeText(code);
 }
 
+}  // namespace
+
+void drawOutcome(MatchState& m, Draws& draws) { drawOutcomeWith(m, draws); }
+
 void drawOutcome(MatchState& m, Random& random) {
   RandomDraws draws(random);
-  drawOutcome(m, draws);
+  drawOutcomeWith(m, draws);
 }
 
 }  // namespace longroom

@@ -10,13 +10,19 @@ namespace longroom {
 namespace {
 
 using O = Outcome;
-using Situation = void (*)(const OutcomeInputs&, Draws&, Outcome&);
+template <typename D>
+using Situation = void (*)(const OutcomeInputs&, D&, Outcome&);
 
-void situation0(const OutcomeInputs&, Draws&, O&) {}
+template <typename D>
+void situation0(const OutcomeInputs&, D&, O&) {}
 
-void situation1(const OutcomeInputs&, Draws&, O& code) { code = O::One; }
+template <typename D>
+void situation1(const OutcomeInputs&, D&, O& code) {
+  code = O::One;
+}
 
-void situation2(const OutcomeInputs& in, Draws& draws, O& code) {
+template <typename D>
+void situation2(const OutcomeInputs& in, D& draws, O& code) {
   code = O::Zero;
   const bool chance = draws.roll(6) == 1;
   if (chance && in.wk < 6 && in.B < 30) {
@@ -27,7 +33,8 @@ void situation2(const OutcomeInputs& in, Draws& draws, O& code) {
   }
 }
 
-void situation3(const OutcomeInputs& in, Draws& draws, O& code) {
+template <typename D>
+void situation3(const OutcomeInputs& in, D& draws, O& code) {
   code = O::Zero;
   {  // (a)
     const bool third = draws.roll(3) == 1;
@@ -44,12 +51,14 @@ void situation3(const OutcomeInputs& in, Draws& draws, O& code) {
   }
 }
 
-void situation4(const OutcomeInputs& in, Draws& draws, O& code) {
+template <typename D>
+void situation4(const OutcomeInputs& in, D& draws, O& code) {
   const bool three = draws.roll(10) == 3;
   code = in.B <= 25 && three ? O::Wicket : O::One;
 }
 
-void situation5(const OutcomeInputs& in, Draws& draws, O& code) {
+template <typename D>
+void situation5(const OutcomeInputs& in, D& draws, O& code) {
   {  // (a)
     const bool seventh = draws.roll(7) == 1;
     if (in.A < 40 && seventh) {
@@ -65,7 +74,8 @@ void situation5(const OutcomeInputs& in, Draws& draws, O& code) {
   }
 }
 
-void situation6(const OutcomeInputs& in, Draws& draws, O& code) {
+template <typename D>
+void situation6(const OutcomeInputs& in, D& draws, O& code) {
   code = O::Wide;
   {  // (a)
     const bool half = draws.roll(2) == 1;
@@ -78,26 +88,33 @@ void situation6(const OutcomeInputs& in, Draws& draws, O& code) {
   }
 }
 
-void situation7(const OutcomeInputs&, Draws&, O& code) { code = O::ByClass; }
+template <typename D>
+void situation7(const OutcomeInputs&, D&, O& code) {
+  code = O::ByClass;
+}
 
-void situation8(const OutcomeInputs& in, Draws& draws, O& code) {
+template <typename D>
+void situation8(const OutcomeInputs& in, D& draws, O& code) {
   const bool tenth = draws.roll(10) == 1;
   code = 40 <= in.A && in.A < 70 && tenth ? O::Wicket : O::One;
 }
 
-void situation9(const OutcomeInputs& in, Draws& draws, O& code) {
+template <typename D>
+void situation9(const OutcomeInputs& in, D& draws, O& code) {
   code = O::One;
   const bool evens = draws.roll(1) == 1;
   if (in.wk < 6 && evens && in.A > 40) code = O::Four;
 }
 
-void situation10(const OutcomeInputs& in, Draws& draws, O& code) {
+template <typename D>
+void situation10(const OutcomeInputs& in, D& draws, O& code) {
   code = O::Three;
   const bool sixth = draws.roll(6) == 1;
   if (in.wk < 4 && in.A > 35 && in.n > 60 && sixth) code = O::Four;
 }
 
-void situation11(const OutcomeInputs& in, Draws& draws, O& code) {
+template <typename D>
+void situation11(const OutcomeInputs& in, D& draws, O& code) {
   {  // (a)
     const bool quarter = draws.roll(4) == 1;
     code = in.A < 25 && quarter ? O::Wicket : O::Zero;
@@ -108,7 +125,8 @@ void situation11(const OutcomeInputs& in, Draws& draws, O& code) {
   }
 }
 
-void situation12(const OutcomeInputs& in, Draws& draws, O& code) {
+template <typename D>
+void situation12(const OutcomeInputs& in, D& draws, O& code) {
   const bool third = draws.roll(3) == 1;
   if (in.wk < 7 && in.n > 240 && in.A > 35 && third) {
     code = O::Four;
@@ -118,7 +136,8 @@ void situation12(const OutcomeInputs& in, Draws& draws, O& code) {
   code = in.A < 35 && otherThird ? O::Wicket : O::One;
 }
 
-void situation13(const OutcomeInputs& in, Draws& draws, O& code) {
+template <typename D>
+void situation13(const OutcomeInputs& in, D& draws, O& code) {
   {  // (a)
     const bool fifth = draws.roll(5) == 1;
     const bool evens = draws.roll(1) == 1;
@@ -134,7 +153,8 @@ void situation13(const OutcomeInputs& in, Draws& draws, O& code) {
   }
 }
 
-void situation14(const OutcomeInputs& in, Draws& draws, O& code) {
+template <typename D>
+void situation14(const OutcomeInputs& in, D& draws, O& code) {
   {  // (a)
     const bool evens = draws.roll(1) == 1;
     code = in.X > 0 && evens ? O::Six : O::One;
@@ -145,7 +165,8 @@ void situation14(const OutcomeInputs& in, Draws& draws, O& code) {
   }
 }
 
-void situation15(const OutcomeInputs& in, Draws& draws, O& code) {
+template <typename D>
+void situation15(const OutcomeInputs& in, D& draws, O& code) {
   if (in.A > 10 && in.wk < 6) code = O::Four;  // (a)
   {                                            // (b)
     const bool evens = draws.roll(1) == 1;
@@ -153,7 +174,8 @@ void situation15(const OutcomeInputs& in, Draws& draws, O& code) {
   }
 }
 
-void situation16(const OutcomeInputs& in, Draws& draws, O& code) {
+template <typename D>
+void situation16(const OutcomeInputs& in, D& draws, O& code) {
   code = O::LegBye;
   if (in.B > 35 && in.A > 30) code = O::Four;  // (a)
   if (in.left <= 6) {                          // (b)
@@ -162,13 +184,15 @@ void situation16(const OutcomeInputs& in, Draws& draws, O& code) {
   }
 }
 
-void situation17(const OutcomeInputs& in, Draws& draws, O& code) {
+template <typename D>
+void situation17(const OutcomeInputs& in, D& draws, O& code) {
   code = O::Two;
   if (draws.roll(20) == 1) code = O::Wicket;  // (a)
   if (in.B > 80) code = O::Four;              // (b)
 }
 
-void situation18(const OutcomeInputs& in, Draws& draws, O& code) {
+template <typename D>
+void situation18(const OutcomeInputs& in, D& draws, O& code) {
   code = O::NoBall;
   if (draws.roll(20) == 1) code = O::OneBye;       // (a)
   if (draws.roll(35) == 1) code = O::FourByes;     // (b)
@@ -179,14 +203,16 @@ void situation18(const OutcomeInputs& in, Draws& draws, O& code) {
   }
 }
 
-void situation19(const OutcomeInputs& in, Draws&, O& code) {
+template <typename D>
+void situation19(const OutcomeInputs& in, D&, O& code) {
   code = O::One;
   if (in.left > 0) {
     if (in.B < 25 && in.A < 30 && (in.first + 1 - in.tot) / in.left * 6 > 8) code = O::Wicket;
   }
 }
 
-void situation20(const OutcomeInputs& in, Draws& draws, O& code) {
+template <typename D>
+void situation20(const OutcomeInputs& in, D& draws, O& code) {
   code = O::Zero;
   {  // (a)
     const bool quarter = draws.roll(4) == 1;
@@ -206,7 +232,8 @@ void situation20(const OutcomeInputs& in, Draws& draws, O& code) {
   }
 }
 
-void situation21(const OutcomeInputs& in, Draws& draws, O& code) {
+template <typename D>
+void situation21(const OutcomeInputs& in, D& draws, O& code) {
   code = O::Zero;
   const bool evens = draws.roll(1) == 0;
   if (in.A > 30 && in.wk < 4 && evens) code = O::Four;
@@ -218,7 +245,8 @@ bool chaseNearlyDone(const OutcomeInputs& in) {
   return in.tot / in.first > 0.85;
 }
 
-void situation22(const OutcomeInputs& in, Draws& draws, O& code) {
+template <typename D>
+void situation22(const OutcomeInputs& in, D& draws, O& code) {
   if (in.wk < 5 && in.n > 5.4 * in.ov) {  // (a)
     const bool third = draws.roll(3) == 1;
     if (in.A < 35 && third) {
@@ -235,7 +263,8 @@ void situation22(const OutcomeInputs& in, Draws& draws, O& code) {
   }
 }
 
-void situation23(const OutcomeInputs& in, Draws& draws, O& code) {
+template <typename D>
+void situation23(const OutcomeInputs& in, D& draws, O& code) {
   {  // (a)
     const bool evens = draws.roll(1) == 1;
     code = in.A < 35 && (in.B < 25 || (in.B < 30 && evens)) ? O::Wicket : O::Zero;
@@ -254,7 +283,8 @@ void situation23(const OutcomeInputs& in, Draws& draws, O& code) {
   }
 }
 
-void situation24(const OutcomeInputs& in, Draws& draws, O& code) {
+template <typename D>
+void situation24(const OutcomeInputs& in, D& draws, O& code) {
   code = O::Zero;
   if (in.n > 5.4 * in.ov) {  // (a)
     const bool fifth = draws.roll(5) == 1;
@@ -274,13 +304,15 @@ void situation24(const OutcomeInputs& in, Draws& draws, O& code) {
   }
 }
 
-void situation25(const OutcomeInputs& in, Draws& draws, O& code) {
+template <typename D>
+void situation25(const OutcomeInputs& in, D& draws, O& code) {
   code = O::ByClass;
   const bool third = draws.roll(3) == 1;
   if (in.B < 25 && third) code = O::Wicket;
 }
 
-void situation26(const OutcomeInputs& in, Draws& draws, O& code) {
+template <typename D>
+void situation26(const OutcomeInputs& in, D& draws, O& code) {
   code = O::One;
   if (in.n > 5.4 * in.ov) {  // (a)
     const bool third = draws.roll(3) == 1;
@@ -296,7 +328,8 @@ void situation26(const OutcomeInputs& in, Draws& draws, O& code) {
   }
 }
 
-void situation27(const OutcomeInputs& in, Draws& draws, O& code) {
+template <typename D>
+void situation27(const OutcomeInputs& in, D& draws, O& code) {
   code = O::Zero;
   if (in.n > 5.4 * in.ov) {  // (a)
     const bool third = draws.roll(3) == 1;
@@ -308,7 +341,8 @@ void situation27(const OutcomeInputs& in, Draws& draws, O& code) {
   }
 }
 
-void situation28(const OutcomeInputs& in, Draws& draws, O& code) {
+template <typename D>
+void situation28(const OutcomeInputs& in, D& draws, O& code) {
   code = O::Zero;
   if (in.left < 60) {
     const bool notFive = draws.roll(5) != 5;
@@ -322,7 +356,8 @@ void situation28(const OutcomeInputs& in, Draws& draws, O& code) {
   }
 }
 
-void situation29(const OutcomeInputs& in, Draws& draws, O& code) {
+template <typename D>
+void situation29(const OutcomeInputs& in, D& draws, O& code) {
   code = O::One;
   if (in.left <= 6) {
     const bool half = draws.roll(2) == 1;
@@ -330,7 +365,8 @@ void situation29(const OutcomeInputs& in, Draws& draws, O& code) {
   }
 }
 
-void situation30(const OutcomeInputs& in, Draws& draws, O& code) {
+template <typename D>
+void situation30(const OutcomeInputs& in, D& draws, O& code) {
   {  // (a)
     const bool evens = draws.roll(1) == 1;
     code = in.B < 30 && evens && in.A < 34 ? O::Wicket : O::Zero;
@@ -341,18 +377,24 @@ void situation30(const OutcomeInputs& in, Draws& draws, O& code) {
   }
 }
 
-constexpr std::array<Situation, kSituationCount> kSituations = {
-    situation0,  situation1,  situation2,  situation3,  situation4,  situation5,  situation6,
-    situation7,  situation8,  situation9,  situation10, situation11, situation12, situation13,
-    situation14, situation15, situation16, situation17, situation18, situation19, situation20,
-    situation21, situation22, situation23, situation24, situation25, situation26, situation27,
-    situation28, situation29, situation30,
+template <typename D>
+constexpr std::array<Situation<D>, kSituationCount> kSituations = {
+    situation0<D>,  situation1<D>,  situation2<D>,  situation3<D>,  situation4<D>,  situation5<D>,
+    situation6<D>,  situation7<D>,  situation8<D>,  situation9<D>,  situation10<D>, situation11<D>,
+    situation12<D>, situation13<D>, situation14<D>, situation15<D>, situation16<D>, situation17<D>,
+    situation18<D>, situation19<D>, situation20<D>, situation21<D>, situation22<D>, situation23<D>,
+    situation24<D>, situation25<D>, situation26<D>, situation27<D>, situation28<D>, situation29<D>,
+    situation30<D>,
 };
 
 }  // namespace
 
 void applySituation(int d, const OutcomeInputs& in, Draws& draws, Outcome& code) {
-  kSituations.at(static_cast<std::size_t>(d))(in, draws, code);
+  kSituations<Draws>.at(static_cast<std::size_t>(d))(in, draws, code);
+}
+
+void applySituation(int d, const OutcomeInputs& in, RandomDraws& draws, Outcome& code) {
+  kSituations<RandomDraws>.at(static_cast<std::size_t>(d))(in, draws, code);
 }
 
 }  // namespace longroom
