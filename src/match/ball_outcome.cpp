@@ -1,5 +1,6 @@
 #include "match/ball_outcome.h"
 
+#include <array>
 #include <cmath>
 
 #include "match/draws.h"
@@ -9,35 +10,10 @@
 namespace longroom {
 
 std::string_view outcomeText(Outcome code) {
-  switch (code) {
-    case Outcome::Zero:
-      return "0";
-    case Outcome::One:
-      return "1";
-    case Outcome::Two:
-      return "2";
-    case Outcome::Three:
-      return "3";
-    case Outcome::Four:
-      return "4";
-    case Outcome::Six:
-      return "6";
-    case Outcome::Wicket:
-      return "W";
-    case Outcome::Wide:
-      return "D";
-    case Outcome::NoBall:
-      return "N";
-    case Outcome::LegBye:
-      return "L";
-    case Outcome::OneBye:
-      return "1B";
-    case Outcome::FourByes:
-      return "4B";
-    case Outcome::ByClass:
-      return "P";
-  }
-  return "0";
+  // In the order of Outcome.
+  static constexpr std::array<std::string_view, 13> kTexts = {"0", "1", "2", "3",  "4",  "6", "W",
+                                                              "D", "N", "L", "1B", "4B", "P"};
+  return kTexts[static_cast<std::size_t>(code)];
 }
 
 OutcomeInputs outcomeInputs(const MatchState& m) {

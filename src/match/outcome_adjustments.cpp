@@ -222,7 +222,10 @@ constexpr std::array<Adjustment<D>, kAdjustmentCount> kAdjustments = {
 
 // Called directly rather than through the table: the pass runs at every delivery.
 template <typename D>
-void adjustAll(const OutcomeInputs& in, D& draws, Outcome& code) {
+void adjustAll(const OutcomeInputs& in, D& draws, Outcome& result) {
+  // A local the draws cannot reach stays in a register, and a test of it that cannot have
+  // changed is not made again.
+  Outcome code = result;
   adjustment1(in, draws, code);
   adjustment2(in, draws, code);
   adjustment3(in, draws, code);
@@ -255,6 +258,7 @@ void adjustAll(const OutcomeInputs& in, D& draws, Outcome& code) {
   adjustment30(in, draws, code);
   adjustment31(in, draws, code);
   adjustment32(in, draws, code);
+  result = code;
 }
 
 }  // namespace
