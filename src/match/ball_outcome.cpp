@@ -5,7 +5,9 @@
 
 #include "match/draws.h"
 #include "match/match_state.h"
+#include "match/outcome_adjustments.h"
 #include "match/outcome_rules.h"
+#include "match/outcome_situations.h"
 
 namespace longroom {
 
@@ -54,8 +56,8 @@ void drawOutcomeWith(MatchState& m, D& draws) {
   // U x 31 is never negative: dropping its fraction is its floor.
   const int d = static_cast<int>(draws.uniform() * kSituationCount);
   const OutcomeInputs in = outcomeInputs(m);
-  applySituation(d, in, draws, code);
-  applyAdjustments(in, draws, code);
+  situation_rules::applySituationRules(d, in, draws, code);
+  adjustment_rules::applyAdjustmentRules(in, draws, code);
   m.ballCode = outcomeText(code);
 }
 
@@ -63,7 +65,8 @@ void drawOutcomeWith(MatchState& m, D& draws) {
 
 void drawOutcome(MatchState& m, Draws& draws) { drawOutcomeWith(m, draws); }
 
-void drawOutcome(MatchState& m, Random& random) {
+// Built as one function, the rules inlined: the inputs and the code stay local to it.
+[[gnu::flatten]] void drawOutcome(MatchState& m, Random& random) {
   RandomDraws draws(random);
   drawOutcomeWith(m, draws);
 }

@@ -57,8 +57,9 @@ OutcomeInputs outcomeInputs(const MatchState& m);
 inline constexpr int kSituationCount = 31;
 inline constexpr int kAdjustmentCount = 32;
 
-// The rules take either draw source: the engine's RandomDraws, whose draws are direct calls, or
-// any other Draws (the tests' scripts), through the interface.
+// The rules are written once for any draw source (outcome_situations.h, outcome_adjustments.h):
+// the engine's RandomDraws, whose draws are direct calls, or any other Draws (the tests'
+// scripts), through the interface.
 
 // The rules of situation d (0 to 30) applied to code.
 void applySituation(int d, const OutcomeInputs& in, Draws& draws, Outcome& code);
