@@ -12,32 +12,64 @@ namespace longroom {
 
 namespace {
 
+// The ball codes the result of a delivery knows.
+enum class Ball { Dot, One, Two, Three, Four, Six, LegBye, FourByes, OneBye, NoBall, Wide, Out };
+
 struct CodeEffect {
-  std::string_view code;
+  Ball ball;
   std::string_view word;
   int batsmanRuns;
 };
 
 constexpr std::array<CodeEffect, 12> kCodeEffects{{
-    {"0", ", no run", 0},
-    {"1", ", one run", 1},
-    {"2", ", two runs", 2},
-    {"3", ", three runs", 3},
-    {"4", ", FOUR", 4},
-    {"6", ", SIX", 6},
-    {"L", ", legbye", 0},
-    {"4B", ", 4 byes", 0},
-    {"1B", ", 1 bye", 0},
-    {"N", ", no ball", 0},
-    {"D", ", wide", 0},
-    {"W", ", OUT", 0},
+    {Ball::Dot, ", no run", 0},
+    {Ball::One, ", one run", 1},
+    {Ball::Two, ", two runs", 2},
+    {Ball::Three, ", three runs", 3},
+    {Ball::Four, ", FOUR", 4},
+    {Ball::Six, ", SIX", 6},
+    {Ball::LegBye, ", legbye", 0},
+    {Ball::FourByes, ", 4 byes", 0},
+    {Ball::OneBye, ", 1 bye", 0},
+    {Ball::NoBall, ", no ball", 0},
+    {Ball::Wide, ", wide", 0},
+    {Ball::Out, ", OUT", 0},
 }};
 
+const CodeEffect* effectOf(Ball ball) { return &kCodeEffects[static_cast<std::size_t>(ball)]; }
+
+// "0" to "6", "L", "4B", "1B", "N", "D" or "W"; any other text is no code of a delivery.
 const CodeEffect* effectOf(std::string_view code) {
-  for (const CodeEffect& e : kCodeEffects) {
-    if (code == e.code) return &e;
+  if (code.size() == 2 && code[1] == 'B') {
+    if (code[0] == '4') return effectOf(Ball::FourByes);
+    if (code[0] == '1') return effectOf(Ball::OneBye);
+    return nullptr;
   }
-  return nullptr;
+  if (code.size() != 1) return nullptr;
+  switch (code[0]) {
+    case '0':
+      return effectOf(Ball::Dot);
+    case '1':
+      return effectOf(Ball::One);
+    case '2':
+      return effectOf(Ball::Two);
+    case '3':
+      return effectOf(Ball::Three);
+    case '4':
+      return effectOf(Ball::Four);
+    case '6':
+      return effectOf(Ball::Six);
+    case 'L':
+      return effectOf(Ball::LegBye);
+    case 'N':
+      return effectOf(Ball::NoBall);
+    case 'D':
+      return effectOf(Ball::Wide);
+    case 'W':
+      return effectOf(Ball::Out);
+    default:
+      return nullptr;
+  }
 }
 
 constexpr std::array<int, 5> kMilestones{50, 100, 150, 200, 194};
@@ -87,17 +119,19 @@ BallEnd MatchEngine::applyBallResult() {
     PauseAfterBall();
     if (m_.abandoned == 1) return BallEnd::Abandoned;
 
-    const std::string codeText = m_.ballCode;
-    const std::string_view code = codeText;
+    // A text that is no code of a delivery counts as a dot ball.
+    const CodeEffect* found = effectOf(m_.ballCode);
+    const CodeEffect& effect = found ? *found : *effectOf(Ball::Dot);
+    const Ball code = effect.ball;
     FieldingSlot& bowler = m_.bowler();
-    if (code == "1B") m_.byes += 1;
-    if (code == "4B") m_.byes += 4;
-    if (code == "D") {
+    if (code == Ball::OneBye) m_.byes += 1;
+    if (code == Ball::FourByes) m_.byes += 4;
+    if (code == Ball::Wide) {
       m_.wides += 1;
       bowler.widesBowled += 1;
       bowler.runsConceded += 1;
     }
-    if (code == "N") {
+    if (code == Ball::NoBall) {
       m_.noBalls += 1;
       bowler.noBallsBowled += 1;
       bowler.runsConceded += 1;
@@ -108,18 +142,19 @@ BallEnd MatchEngine::applyBallResult() {
     }
     hooks_.commentate(9, m_);
 
-    const CodeEffect* effect = effectOf(code);
-    int runs = effect ? effect->batsmanRuns : 0;
+    const int runs = effect.batsmanRuns;
     BattingSlot& striker = m_.striker();
-    for (int milestone : kMilestones) {
-      if (striker.runs < milestone && striker.runs + runs >= milestone) {
-        hooks_.commentate(milestone, m_);
+    if (runs > 0) {
+      for (int milestone : kMilestones) {
+        if (striker.runs < milestone && striker.runs + runs >= milestone) {
+          hooks_.commentate(milestone, m_);
+        }
       }
     }
     striker.ballsFaced += 1;
     // The striker who faced a single bye has his ball faced before the batsmen cross.
-    if (code == "1B") changeEnds(m_);
-    if (code == "L") {
+    if (code == Ball::OneBye) changeEnds(m_);
+    if (code == Ball::LegBye) {
       m_.legByes += 1;
       changeEnds(m_);
     }
@@ -127,13 +162,13 @@ BallEnd MatchEngine::applyBallResult() {
       bowler.runsConceded += runs;
       striker.runs += runs;
       m_.batsmenRuns += runs;
-      if (code == "4") striker.fours += 1;
-      if (code == "6") striker.sixes += 1;
-      if (code == "1" || code == "3") changeEnds(m_);
+      if (code == Ball::Four) striker.fours += 1;
+      if (code == Ball::Six) striker.sixes += 1;
+      if (code == Ball::One || code == Ball::Three) changeEnds(m_);
     }
-    if (code == "W" && wicket() == BallEnd::AllOut) return BallEnd::AllOut;
+    if (code == Ball::Out && wicket() == BallEnd::AllOut) return BallEnd::AllOut;
     hooks_.drawOverSummary(m_);
-    return code == "D" ? BallEnd::Wide : BallEnd::Legal;
+    return code == Ball::Wide ? BallEnd::Wide : BallEnd::Legal;
   }
 }
 
