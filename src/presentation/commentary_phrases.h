@@ -54,15 +54,16 @@ inline int leadingRuns(std::string_view ballCode) {
 
 // Draws into d the words of the delivery in ballCode.
 inline void drawDeliveryWords(std::string_view ballCode, Random& words, DeliveryWords& d) {
-  // The phrase is drawn for every code, a wicket and the extras included.
   const int kind = leadingRuns(ballCode);
+  const bool wide = ballCode == "D", noBall = ballCode == "N";
+  // The phrase is drawn for every code, a wicket and the extras included.
   static constexpr int kPhrasesOfRuns[] = {8, 5, 4, 4, 5, 0, 5};
   if (kind <= 6 && kPhrasesOfRuns[kind] > 0) d.phrase = pick(words, kPhrasesOfRuns[kind]) - 1;
-  if (ballCode == "D") {
+  if (wide) {
     words.reseed();
     d.wayward = roll(words, 1) == 1;
     d.rough = roll(words, 3) == 1;
-  } else if (ballCode == "N") {
+  } else if (noBall) {
     d.overstepping = roll(words, 1) == 1;
     d.inches = roll(words, 2) == 1;
   }
