@@ -43,7 +43,7 @@ OutcomeInputs outcomeInputs(const MatchState& m) {
   in.pitch = m.pitchCondition;
   const int lastWicket = m.wicketsDown >= 0 && m.wicketsDown <= kSlots ? m.wicketsDown : 0;
   in.part = in.tot - m.fallOfWicketRuns[static_cast<std::size_t>(lastWicket)];
-  in.previousWasWicket = m.previousBallCode == "W";
+  in.previousWasWicket = std::string_view(m.previousBallCode) == "W";
   return in;
 }
 
