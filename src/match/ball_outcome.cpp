@@ -1,7 +1,6 @@
 #include "match/ball_outcome.h"
 
 #include <array>
-#include <cmath>
 
 #include "match/draws.h"
 #include "match/match_state.h"
