@@ -35,11 +35,42 @@ constexpr bool canHaveStumped(std::string_view style) {
 }
 constexpr bool isKeeper(std::string_view style) { return containsIgnoringCase(style, "keep"); }
 
-// Sets the slot's kinds from its bowling style text.
+// Whether text starts with a word of lower-case letters, the letter case of text ignored.
+constexpr bool startsWithLetters(std::string_view text, std::string_view word) {
+  if (word.size() > text.size()) return false;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    if ((text[i] | 0x20) != word[i]) return false;
+  }
+  return true;
+}
+
+// Sets the slot's kinds from its bowling style text, read in one pass: a kind's word is found
+// where its first letter stands.
 inline void readBowlingKinds(FieldingSlot& f) {
-  f.keeperStyle = isKeeper(f.bowlStyle);
-  f.spinStyle = hasSpinText(f.bowlStyle);
-  f.breakStyle = hasBreakText(f.bowlStyle);
+  const std::string_view style = f.bowlStyle;
+  f.paceStyle = f.keeperStyle = f.spinStyle = f.breakStyle = false;
+  for (std::size_t i = 0; i < style.size(); ++i) {
+    const std::string_view rest = style.substr(i);
+    switch (style[i] | 0x20) {
+      case 'f':
+        f.paceStyle = f.paceStyle || startsWithLetters(rest, "fast");
+        break;
+      case 'm':
+        f.paceStyle = f.paceStyle || startsWithLetters(rest, "med");
+        break;
+      case 'k':
+        f.keeperStyle = f.keeperStyle || startsWithLetters(rest, "keep");
+        break;
+      case 's':
+        f.spinStyle = f.spinStyle || startsWithLetters(rest, "spin");
+        break;
+      case 'b':
+        f.breakStyle = f.breakStyle || startsWithLetters(rest, "break");
+        break;
+      default:
+        break;
+    }
+  }
 }
 
 }  // namespace longroom

@@ -73,9 +73,9 @@ void MatchEngine::prepareSecondInnings() {
 
   m_.firstInningsTotal = m_.inningsTotal();
   if (m_.wicketsDown == 10) {
-    m_.firstInningsScoreText = "   " + numberText(m_.inningsTotal());
+    m_.firstInningsScoreText = "   " + countText(m_.inningsTotal());
   } else {
-    m_.firstInningsScoreText = numberText(m_.inningsTotal()) + "/" + std::to_string(m_.wicketsDown);
+    m_.firstInningsScoreText = countText(m_.inningsTotal()) + "/" + std::to_string(m_.wicketsDown);
   }
   if (m_.batsmenRuns < 100) m_.firstInningsScoreText = " " + m_.firstInningsScoreText;
   m_.firstInningsOversText = m_.oversText;

@@ -1,5 +1,6 @@
+#include <array>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "match/bowling_kinds.h"
 #include "match/match_engine.h"
@@ -17,7 +18,7 @@ namespace {
 // The first slot from 11 down whose style names a keeper, passing over `excluded`; 0 if none.
 int keeperByStyle(const MatchState& m, int excluded) {
   for (int s = kSlots; s >= 1; --s) {
-    if (s != excluded && isKeeper(m.fielding[s].bowlStyle)) return s;
+    if (s != excluded && m.fielding[s].keeperStyle) return s;
   }
   return 0;
 }
@@ -55,7 +56,7 @@ void loadInningsSlots(MatchState& m, int battingSide) {
   m.battingTeamCode = battingSide == 1 ? m.team1Code : m.team2Code;
   m.fieldingTeamName = fieldingSide == 1 ? m.team1Name : m.team2Name;
   m.fieldingTeamCode = fieldingSide == 1 ? m.team1Code : m.team2Code;
-  std::vector<std::string> batNames, fieldNames;
+  std::array<std::string_view, kSlots> batNames, fieldNames;
   for (int i = 1; i <= kSlots; ++i) {
     const SquadEntry& b = m.squads[battingSide][i];
     const SquadEntry& f = m.squads[fieldingSide][i];
@@ -66,13 +67,14 @@ void loadInningsSlots(MatchState& m, int battingSide) {
     m.fielding[i].bowlStyle = f.bowlStyle;
     m.fielding[i].bowlingAverage = f.bowlingAverage;
     readBowlingKinds(m.fielding[i]);
-    batNames.push_back(b.name);
-    fieldNames.push_back(f.name);
+    batNames[i - 1] = b.name;
+    fieldNames[i - 1] = f.name;
   }
   const DisplayNameLists shortNames = DisplayNames(batNames, fieldNames);
+  // A short name has at most 12 characters: padding it in place is padRight to 15.
   for (int i = 1; i <= kSlots; ++i) {
-    m.batting[i].shortName = padRight(shortNames.batting[i - 1], 15);
-    m.fielding[i].shortName = padRight(shortNames.fielding[i - 1], 15);
+    m.batting[i].shortName.assign(shortNames.batting[i - 1]).resize(15, ' ');
+    m.fielding[i].shortName.assign(shortNames.fielding[i - 1]).resize(15, ' ');
   }
 }
 
@@ -80,8 +82,8 @@ std::string setMatchConstants(MatchState& m) {
   m.bowlerBallLimit = static_cast<int>(roundHalfEven(m.oversPerInnings * 2 / 10.0)) * 6;
   m.restrictionOvers = m.oversPerInnings * 3 / 10;
   std::string line = std::to_string(m.oversPerInnings) +
-                     "Over Match   Max overs/bowler:" + printNumberText(m.bowlerBallLimit / 6) +
-                     "   Field Restr:" + printNumberText(m.restrictionOvers) + "ovrs";
+                     "Over Match   Max overs/bowler:" + countText(m.bowlerBallLimit / 6) +
+                     "    Field Restr:" + countText(m.restrictionOvers) + " ovrs";
   m.inningsBallLimit = m.oversPerInnings * 6;
   m.strikerSlot = 1;
   m.nonStrikerSlot = 2;
@@ -99,7 +101,7 @@ int chooseOpeningBowler(const MatchState& m, int excluded) {
   for (int s = 1; s <= kSlots; ++s) {
     const FieldingSlot& f = m.fielding[s];
     if (s == excluded) continue;
-    if (isPace(f.bowlStyle) && !isSpinForOpening(f.bowlStyle) &&
+    if (f.paceStyle && !isSpinForOpening(f.bowlStyle) &&
         m.fielding[candidate].bowlingAverage >= f.bowlingAverage) {
       candidate = s;
     }
@@ -111,20 +113,20 @@ void chooseInningsBowlers(MatchState& m, Random& random) {
   int opener = chooseOpeningBowler(m, 0);
   // The keeper never bowls: a keeper who would open leaves the opening to the others.
   int keeper = keeperByStyle(m, opener);
-  if (keeper == 0 && isKeeper(m.fielding[opener].bowlStyle)) keeper = opener;
+  if (keeper == 0 && m.fielding[opener].keeperStyle) keeper = opener;
   if (keeper == 0) keeper = keeperByAverage(m, random, opener);
   if (keeper == opener) opener = chooseOpeningBowler(m, keeper);
   m.openingBowlerSlot = opener;
   m.bowlerSlot = opener;
   m.fielding[opener].spellOrder = 1;
   m.keeperSlot = keeper;
-  m.fielding[keeper].bowlStyle = padRight("Keeper", 22);
+  m.fielding[keeper].bowlStyle.assign("Keeper").resize(22, ' ');
   readBowlingKinds(m.fielding[keeper]);
 
   int other = keeper;
   for (int s = 1; s <= kSlots; ++s) {
     const FieldingSlot& f = m.fielding[s];
-    if (s != opener && isPace(f.bowlStyle) && m.fielding[other].bowlingAverage > f.bowlingAverage) {
+    if (s != opener && f.paceStyle && m.fielding[other].bowlingAverage > f.bowlingAverage) {
       other = s;
     }
   }

@@ -14,10 +14,10 @@ std::string resultWith(const MatchState& m, const std::string& verb) {
   int t1 = m.firstInningsTotal;
   int t2 = m.inningsTotal();
   if (t2 > t1) {
-    return m.battingTeamName + verb + printNumberText(10 - m.wicketsDown) + "wickets";
+    return m.battingTeamName + verb + countText(10 - m.wicketsDown) + " wickets";
   }
   if (t2 == t1) return m.team1Name + " tie with " + m.team2Name;
-  return m.fieldingTeamName + verb + printNumberText(t1 - t2) + "runs";
+  return m.fieldingTeamName + verb + countText(t1 - t2) + " runs";
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ void MatchEngine::EndMatch() {
   hooks_.showBattingCard(m_);
   hooks_.closeFiles();
   std::string manOfTheMatch = PlayerOfTheMatch(m_);
-  m_.secondInningsScoreText = numberText(m_.inningsTotal());
+  m_.secondInningsScoreText = countText(m_.inningsTotal());
   if (m_.wicketsDown != 10) m_.secondInningsScoreText += "/" + std::to_string(m_.wicketsDown);
   hooks_.clearScreen();
   hooks_.showTitleBox();

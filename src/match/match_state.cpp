@@ -1,6 +1,14 @@
 #include "match/match_state.h"
 
+#include "shell/number_format.h"
+
 namespace longroom {
+
+std::string countText(int n) {
+  // Up to seven digits numberText shows a whole number as its digits after a blank.
+  if (n < 0 || n > 9'999'999) return numberText(n);
+  return " " + std::to_string(n);
+}
 
 std::string oversTextOf(int legalBalls) {
   return std::to_string(legalBalls / 6) + "." + std::to_string(legalBalls % 6);

@@ -39,9 +39,9 @@ struct BattingSlot {
 struct FieldingSlot {
   std::string name;       // 20 characters as stored
   std::string bowlStyle;  // 22 characters as stored; "Keeper" for the chosen wicket-keeper
-  // What bowlStyle names, read whenever it is set (readBowlingKinds): the choice of the next
-  // bowler tests them at every attempt.
-  bool keeperStyle = false, spinStyle = false, breakStyle = false;
+  // What bowlStyle names, read whenever it is set (readBowlingKinds): the innings-start choices
+  // and the choice of the next bowler test them at every attempt.
+  bool paceStyle = false, keeperStyle = false, spinStyle = false, breakStyle = false;
   int ballsBowled = 0;
   int maidens = 0;
   int wickets = 0;
@@ -144,6 +144,8 @@ struct MatchState {
 // Brings partnerships(wicketsDown + 1), the current partnership, up to date.
 void RefreshPartnership(MatchState& m);
 
+// numberText of a count, a whole number (" 123"), without formatting it as a double.
+std::string countText(int n);
 // The overs text of a number of legal balls: whole overs "." balls (75 gives "12.3").
 std::string oversTextOf(int legalBalls);
 // The innings run rate of the over summary and the scorecards (an all-out side is charged the

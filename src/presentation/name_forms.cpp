@@ -1,6 +1,7 @@
 #include "presentation/name_forms.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "shell/console.h"
 #include "shell/prompts.h"
@@ -10,94 +11,113 @@ namespace longroom {
 namespace {
 
 // Trailing blanks and NUL bytes removed (a name of NUL bytes is an empty name).
-std::string trimName(std::string_view name) {
+std::string_view trimName(std::string_view name) {
   std::size_t end = name.size();
   while (end > 0 && (name[end - 1] == ' ' || name[end - 1] == '\0')) --end;
-  return std::string(name.substr(0, end));
+  return name.substr(0, end);
 }
 
-std::string cutLongSurname(const std::string& surname) {
-  return surname.substr(0, 5) + "'" + surname.substr(surname.size() - 4);
+std::string_view surnameOf(std::string_view trimmed) {
+  const std::size_t blank = trimmed.rfind(' ');
+  return blank == std::string_view::npos ? trimmed : trimmed.substr(blank + 1);
 }
 
-// A name trimmed, its surname, and the surname in capitals, the form names are compared in.
+std::string cutLongSurname(std::string_view surname) {
+  std::string cut(surname.substr(0, 5));
+  cut += '\'';
+  cut += surname.substr(surname.size() - 4);
+  return cut;
+}
+
+char capital(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+
+// A name trimmed and its surname, both within the name's own text, with the surname's first
+// eight characters in capitals (toUpper's letters) packed into one number to compare at once.
 struct NameParts {
-  std::string trimmed, surname, key;
+  std::string_view trimmed, surname;
+  std::uint64_t head = 0;
 };
 
 NameParts partsOf(std::string_view name) {
   NameParts p;
   p.trimmed = trimName(name);
-  const std::size_t blank = p.trimmed.rfind(' ');
-  p.surname = blank == std::string::npos ? p.trimmed : p.trimmed.substr(blank + 1);
-  p.key = toUpper(p.surname);
+  p.surname = surnameOf(p.trimmed);
+  for (std::size_t i = 0; i < 8 && i < p.surname.size(); ++i) {
+    p.head |= std::uint64_t{static_cast<unsigned char>(capital(p.surname[i]))} << (8 * i);
+  }
   return p;
 }
 
-std::vector<NameParts> partsOf(const std::vector<std::string>& names) {
-  std::vector<NameParts> parts;
-  parts.reserve(names.size());
-  for (const std::string& name : names) parts.push_back(partsOf(name));
+// Whether two surnames are the same in capitals.
+bool sameSurname(const NameParts& a, const NameParts& b) {
+  if (a.head != b.head || a.surname.size() != b.surname.size()) return false;
+  for (std::size_t i = 8; i < a.surname.size(); ++i) {
+    if (capital(a.surname[i]) != capital(b.surname[i])) return false;
+  }
+  return true;
+}
+
+using SlotParts = std::array<NameParts, 11>;
+
+// The parts of slots 1 to 11 (element 0 is slot 1); a slot past the list has an empty name.
+SlotParts slotPartsOf(const std::vector<std::string>& names) {
+  SlotParts parts;
+  for (std::size_t r = 0; r < parts.size() && r < names.size(); ++r) parts[r] = partsOf(names[r]);
   return parts;
 }
 
 // How many of slots 1 to 11 hold the surname on either side.
-int slotsSharing(const std::string& key, const std::vector<NameParts>& batting,
-                 const std::vector<NameParts>& fielding) {
+int slotsSharing(const NameParts& name, const SlotParts& batting, const SlotParts& fielding) {
   int count = 0;
-  std::size_t slots = std::max(batting.size(), fielding.size());
-  for (std::size_t r = 0; r < slots && r < 11; ++r) {
-    bool onBatting = r < batting.size() && batting[r].key == key;
-    bool onFielding = r < fielding.size() && fielding[r].key == key;
-    if (onBatting || onFielding) ++count;
+  for (std::size_t r = 0; r < batting.size(); ++r) {
+    if (sameSurname(batting[r], name) || sameSurname(fielding[r], name)) ++count;
   }
   return count;
 }
 
-std::string displayNameOf(const NameParts& name, const std::vector<NameParts>& batting,
-                          const std::vector<NameParts>& fielding) {
+std::string displayNameOf(const NameParts& name, const SlotParts& batting,
+                          const SlotParts& fielding) {
   if (name.trimmed.empty()) return "";
   if (name.surname.size() > 10) return cutLongSurname(name.surname);
-  if (slotsSharing(name.key, batting, fielding) > 1) {
-    return name.trimmed.substr(0, 1) + " " + name.surname;
+  std::string shown;
+  if (slotsSharing(name, batting, fielding) > 1) {
+    shown += name.trimmed.front();
+    shown += ' ';
   }
-  return name.surname;
+  shown += name.surname;
+  return shown;
 }
 
 }  // namespace
 
-std::string Surname(std::string_view name) {
-  std::string trimmed = trimName(name);
-  std::size_t blank = trimmed.rfind(' ');
-  return blank == std::string::npos ? trimmed : trimmed.substr(blank + 1);
-}
+std::string Surname(std::string_view name) { return std::string(surnameOf(trimName(name))); }
 
 std::string DisplayName(std::string_view name, const std::vector<std::string>& battingNames,
                         const std::vector<std::string>& fieldingNames) {
-  return displayNameOf(partsOf(name), partsOf(battingNames), partsOf(fieldingNames));
+  return displayNameOf(partsOf(name), slotPartsOf(battingNames), slotPartsOf(fieldingNames));
 }
 
-DisplayNameLists DisplayNames(const std::vector<std::string>& battingNames,
-                              const std::vector<std::string>& fieldingNames) {
-  const std::vector<NameParts> batting = partsOf(battingNames);
-  const std::vector<NameParts> fielding = partsOf(fieldingNames);
+DisplayNameLists DisplayNames(const std::array<std::string_view, 11>& battingNames,
+                              const std::array<std::string_view, 11>& fieldingNames) {
+  SlotParts batting, fielding;
+  for (std::size_t r = 0; r < 11; ++r) {
+    batting[r] = partsOf(battingNames[r]);
+    fielding[r] = partsOf(fieldingNames[r]);
+  }
   DisplayNameLists lists;
-  lists.batting.reserve(batting.size());
-  lists.fielding.reserve(fielding.size());
-  for (const NameParts& name : batting)
-    lists.batting.push_back(displayNameOf(name, batting, fielding));
-  for (const NameParts& name : fielding) {
-    lists.fielding.push_back(displayNameOf(name, batting, fielding));
+  for (std::size_t r = 0; r < 11; ++r) {
+    lists.batting[r] = displayNameOf(batting[r], batting, fielding);
+    lists.fielding[r] = displayNameOf(fielding[r], batting, fielding);
   }
   return lists;
 }
 
 std::string ListName(std::string_view name) {
-  std::string trimmed = trimName(name);
-  std::string surname = Surname(trimmed);
+  const std::string_view trimmed = trimName(name);
+  const std::string_view surname = surnameOf(trimmed);
   if (surname.size() > 10) return cutLongSurname(surname);
-  if (surname.size() > 8) return surname;
-  return trimmed.substr(0, 1) + " " + surname;
+  if (surname.size() > 8) return std::string(surname);
+  return std::string(trimmed.substr(0, 1)) + " " + std::string(surname);
 }
 
 void WrapPrint(Console& con, std::string_view text, int mode) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,12 +15,12 @@ std::string Surname(std::string_view name);
 // (element 0 of each list is slot 1).
 std::string DisplayName(std::string_view name, const std::vector<std::string>& battingNames,
                         const std::vector<std::string>& fieldingNames);
-// DisplayName of every name of both lists, each surname read once.
+// DisplayName of every name of slots 1 to 11 of both sides, each surname read once.
 struct DisplayNameLists {
-  std::vector<std::string> batting, fielding;
+  std::array<std::string, 11> batting, fielding;
 };
-DisplayNameLists DisplayNames(const std::vector<std::string>& battingNames,
-                              const std::vector<std::string>& fieldingNames);
+DisplayNameLists DisplayNames(const std::array<std::string_view, 11>& battingNames,
+                              const std::array<std::string_view, 11>& fieldingNames);
 // The name form of partnership lists and statistics tables.
 std::string ListName(std::string_view name);
 // Prints a text from the cursor with at most one word-boundary break, ending with a line end;

@@ -22,6 +22,8 @@ TEST(BowlingKinds, ReadsEachKindWithItsCaseRule) {
       {"WICKET KEEPER", false, false, false, false, true},
       {"Slow Left Arm Spin Med", true, true, true, false, false},
       {"", false, false, false, false, false},
+      {"Ff Mfast SSpin Kkeep bBREAK", true, true, true, true, true},
+      {"fas me spi kee brea", false, false, false, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.style);
@@ -31,6 +33,13 @@ TEST(BowlingKinds, ReadsEachKindWithItsCaseRule) {
     EXPECT_EQ(hasBreakText(c.style), c.brk);
     EXPECT_EQ(canHaveStumped(c.style), c.spin || c.brk);
     EXPECT_EQ(isKeeper(c.style), c.keeper);
+    FieldingSlot f;
+    f.bowlStyle = c.style;
+    readBowlingKinds(f);
+    EXPECT_EQ(f.paceStyle, c.pace);
+    EXPECT_EQ(f.spinStyle, c.spin);
+    EXPECT_EQ(f.breakStyle, c.brk);
+    EXPECT_EQ(f.keeperStyle, c.keeper);
   }
 }
 

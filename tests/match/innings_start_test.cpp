@@ -145,6 +145,7 @@ TEST(InningsBowlers, TheKeeperIsFoundByStyleOrByAverageAndNeverOpens) {
       // The kinds the next bowler's choice reads follow the texts, the keeper's new one too.
       for (int s = 1; s <= kSlots; ++s) {
         const FieldingSlot& f = m.fielding[s];
+        EXPECT_EQ(f.paceStyle, isPace(f.bowlStyle)) << s;
         EXPECT_EQ(f.keeperStyle, isKeeper(f.bowlStyle)) << s;
         EXPECT_EQ(f.spinStyle, hasSpinText(f.bowlStyle)) << s;
         EXPECT_EQ(f.breakStyle, hasBreakText(f.bowlStyle)) << s;

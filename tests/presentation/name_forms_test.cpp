@@ -17,6 +17,12 @@ std::vector<std::string> elevenNames(std::initializer_list<std::pair<int, std::s
   return names;
 }
 
+std::array<std::string_view, 11> slotsOf(const std::vector<std::string>& names) {
+  std::array<std::string_view, 11> slots;
+  std::copy(names.begin(), names.end(), slots.begin());
+  return slots;
+}
+
 TEST(NameForms, SurnameIsTheLastWord) {
   EXPECT_EQ(Surname("Tom van Baxter   "), "Baxter");
   EXPECT_EQ(Surname("Baxter"), "Baxter");
@@ -48,9 +54,9 @@ TEST(NameForms, DisplayNameCountsSharedSurnamesBySlotNumber) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(DisplayName(c.name, c.batting, c.fielding), c.expected) << c.what;
-    const DisplayNameLists all = DisplayNames(c.batting, c.fielding);
-    ASSERT_EQ(all.batting.size(), c.batting.size());
-    ASSERT_EQ(all.fielding.size(), c.fielding.size());
+    ASSERT_EQ(c.batting.size(), 11u);
+    ASSERT_EQ(c.fielding.size(), 11u);
+    const DisplayNameLists all = DisplayNames(slotsOf(c.batting), slotsOf(c.fielding));
     for (std::size_t r = 0; r < c.batting.size(); ++r) {
       EXPECT_EQ(all.batting[r], DisplayName(c.batting[r], c.batting, c.fielding)) << c.what;
       EXPECT_EQ(all.fielding[r], DisplayName(c.fielding[r], c.batting, c.fielding)) << c.what;
