@@ -10,6 +10,18 @@
 #include "shell/random.h"
 
 namespace longroom {
+
+// The word draws of one call, made in this order whether or not its line is wanted.
+struct CallWords {
+  PhraseTables phrases;
+  DeliveryWords delivery = {};
+  bool mixUp = false;         // a run out's: the batsmen's, else the fielder's
+  bool firstComment = false;  // which of a dismissal's two comments
+  int milestonePick = 0;      // which comment on a 50 or a 100
+  bool duck = false;          // a dismissal for nothing
+  bool outForADuck = false;   // its words: "out for a duck", else "Quack Quack!"
+};
+
 namespace {
 
 bool isDismissal(int code) { return code >= 1 && code <= 6; }
@@ -31,9 +43,30 @@ void showLine(Console* con, const std::string& line) {
   }
 }
 
-std::string runOutLine(const MatchState& m, Random& words, Console* con) {
+CallWords drawCallWords(int code, const MatchState& m, Random& words) {
   words.reseed();
-  if (roll(words, 1) == 1) return runOutMixUpLine(m);
+  CallWords w{.phrases = buildPhraseTables(words)};
+  if (code == 0) {
+    drawDeliveryWords(m.ballCode, words, w.delivery);
+  } else if (code == 4) {
+    words.reseed();
+    w.mixUp = roll(words, 1) == 1;
+    if (!w.mixUp) w.firstComment = roll(words, 1) == 1;
+  } else if (isDismissal(code) && code != 5) {  // a stumping has the one comment
+    w.firstComment = roll(words, 1) == 1;
+  } else if (code == 50) {
+    w.milestonePick = pick(words, 4);
+  } else if (code == 100) {
+    w.milestonePick = pick(words, 2);
+  }
+  // Only the dismissal call itself: a later call for the same striker must not repeat it.
+  w.duck = isDismissal(code) && !notOut(m.striker()) && m.striker().runs == 0;
+  if (w.duck) w.outForADuck = roll(words, 1) == 1;
+  return w;
+}
+
+std::string runOutLine(const MatchState& m, const CallWords& drawn, Console* con) {
+  if (drawn.mixUp) return runOutMixUpLine(m);
   if (con != nullptr) {
     con->printAt(17, 1, fieldingBrillianceLine(m));
     con->printAt(18, 1, kThirdUmpireCalled);
@@ -41,77 +74,76 @@ std::string runOutLine(const MatchState& m, Random& words, Console* con) {
     clearRow(*con, 17);
     con->locate(17, 1);
   }
-  return runOutVerdictLine(m, words);
+  return runOutVerdictLine(m, drawn.firstComment);
 }
 
 }  // namespace
 
-void Commentary::Commentate(int code, MatchState& m, Random& words, Console* con,
-                            CommentaryFile* file) {
+void Commentary::commentateEvent(int code, MatchState& m, Random& words, Console* con,
+                                 CommentaryFile* file) {
   if (con != nullptr) {
     clearRow(*con, 17);
     clearRow(*con, 18);
   }
   if (code == kClearRows) return;
-  words.reseed();
-  const PhraseTables phrases = buildPhraseTables(m, words);
-  if (con != nullptr) con->locate(17, 1);
+  const CallWords drawn = drawCallWords(code, m, words);
+  // With no screen and no file the line goes nowhere: only its draws are made.
+  if (con != nullptr || file != nullptr) say(code, m, drawn, con, file);
+  noBallOpen = std::string_view(m.ballCode) == "N";
+  lastCommentaryBall = m.inningsBalls;
+}
 
+void Commentary::say(int code, const MatchState& m, const CallWords& drawn, Console* con,
+                     CommentaryFile* file) {
+  if (con != nullptr) con->locate(17, 1);
   std::string line;
   if (code == 0) {
-    // With no screen and no file the line goes nowhere: only its draws are made.
-    line = deliveryLine(m, phrases, words, con != nullptr || file != nullptr);
+    line = deliveryLine(m, drawn.phrases, drawn.delivery);
     showLine(con, line);
   } else if (isDismissal(code) || isMilestone(code)) {
     if (con != nullptr) clearRow(*con, 17);
     if (code == 4) {
-      line = runOutLine(m, words, con);
+      line = runOutLine(m, drawn, con);
     } else if (isDismissal(code)) {
-      line = dismissalLine(code, m, words);
+      line = dismissalLine(code, m, drawn.firstComment);
     } else {
-      line = milestoneLine(code, m, phrases, words);
+      line = milestoneLine(code, m, drawn.milestonePick);
     }
     showLine(con, line);
     if (isMilestone(code) && con != nullptr) con->pause(3);
   }
 
-  // Only the dismissal call itself: a later call for the same striker must not repeat it.
-  if (isDismissal(code) && !notOut(m.striker()) && m.striker().runs == 0) {
-    line += roll(words, 1) == 1 ? ", out for a duck" : ", Quack Quack!";
+  if (drawn.duck) {
+    line += drawn.outForADuck ? ", out for a duck" : ", Quack Quack!";
     showLine(con, line);
     if (con != nullptr) con->pause(1);
   }
 
-  record(code, m, line, file);
-  lastCommentaryBall = m.inningsBalls;
+  if (file != nullptr) record(code, m, line, *file);
 }
 
 void Commentary::record(int code, const MatchState& m, const std::string& line,
-                        CommentaryFile* file) {
-  const bool openNoBall = lastCommentaryCode == "N";
-  lastCommentaryCode = m.ballCode;
-  if (file == nullptr) return;
-
+                        CommentaryFile& file) {
   const std::string word = code == 0 ? resultWord(m.ballCode) : "";
-  if (openNoBall) file->writeLine(word + ", " + line);
+  if (noBallOpen) file.writeLine(word + ", " + line);
 
   const bool wide = m.ballCode == "D", noBall = m.ballCode == "N", wicket = m.ballCode == "W";
   const std::string prefix = overAndBallText(m.inningsBalls) + "  " +
                              nameText(m.bowler().shortName) + " to " +
                              nameText(m.striker().shortName) + word;
   if (code == 0 || wide || noBall || m.inningsBalls != lastCommentaryBall) {
-    file->write(prefix);
-    if (!noBall) file->write(", " + line);
-    if (!wicket && !noBall) file->endLine();
+    file.write(prefix);
+    if (!noBall) file.write(", " + line);
+    if (!wicket && !noBall) file.endLine();
   } else if (code != -1) {
-    if (!wicket && code < 50) file->write(prefix + ", ");
-    file->writeLine(isMilestone(code) ? commentaryIndent(m.inningsBalls) + line : line);
+    if (!wicket && code < 50) file.write(prefix + ", ");
+    file.writeLine(isMilestone(code) ? commentaryIndent(m.inningsBalls) + line : line);
   }
 
   // Only the dismissal call: after the innings' last ball the dismissed striker stays at the
   // crease for the over's end, and his block must not be written twice.
-  if (isDismissal(code) && wicket && !notOut(m.striker())) writeDismissedBatsman(*file, m, code);
-  if (code == -1) writeEndOfOver(*file, m);
+  if (isDismissal(code) && wicket && !notOut(m.striker())) writeDismissedBatsman(file, m, code);
+  if (code == -1) writeEndOfOver(file, m);
 }
 
 }  // namespace longroom

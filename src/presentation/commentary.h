@@ -7,6 +7,7 @@ namespace longroom {
 class CommentaryFile;
 class Console;
 class Random;
+struct CallWords;
 struct MatchState;
 
 // The ball commentary of a match: the phrase for every event on rows 17 and 18 and its lines in
@@ -21,13 +22,22 @@ class Commentary {
   static constexpr int kClearRows = 9;
 
   void Commentate(int commentaryCode, MatchState& m, Random& random, Console* con,
-                  CommentaryFile* file);
+                  CommentaryFile* file) {
+    // With no screen a clearing request has nothing to do.
+    if (con != nullptr || commentaryCode != kClearRows) {
+      commentateEvent(commentaryCode, m, random, con, file);
+    }
+  }
 
-  std::string lastCommentaryCode;
+  // The last ball commented on was a no ball: its line waits for the next ball's words.
+  bool noBallOpen = false;
   int lastCommentaryBall = 0;
 
  private:
-  void record(int code, const MatchState& m, const std::string& line, CommentaryFile* file);
+  void commentateEvent(int code, MatchState& m, Random& words, Console* con, CommentaryFile* file);
+  void say(int code, const MatchState& m, const CallWords& drawn, Console* con,
+           CommentaryFile* file);
+  void record(int code, const MatchState& m, const std::string& line, CommentaryFile& file);
 };
 
 }  // namespace longroom

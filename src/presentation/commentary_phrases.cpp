@@ -15,32 +15,20 @@ bool spinner(const FieldingSlot& bowler) {
 const FieldingSlot& keeper(const MatchState& m) { return m.fielding[m.keeperSlot]; }
 const FieldingSlot& fielder(const MatchState& m) { return m.fielding[m.lastFielder]; }
 
-// The number a ball code starts with: "4B" gives 4, "W" gives 0.
-int leadingRuns(std::string_view ballCode) {
-  return !ballCode.empty() && ballCode[0] >= '0' && ballCode[0] <= '9' ? ballCode[0] - '0' : 0;
+std::string wideLine(const MatchState& m, const DeliveryWords& d) {
+  const std::string bowler = nameText(m.bowler().name);
+  if (d.rough) return "The umpire being a bit rough on " + bowler + ", giving that a wide";
+  return d.wayward ? bowler + " bowling a very wayward one"
+                   : "Thats going down the leg side, a wide no doubt";
 }
 
-std::string wideLine(const MatchState& m, Random& words, bool wanted) {
-  words.reseed();
-  const bool wayward = roll(words, 1) == 1;
-  const bool rough = roll(words, 3) == 1;
-  if (!wanted) return "";
+std::string noBallLine(const MatchState& m, const DeliveryWords& d) {
   const std::string bowler = nameText(m.bowler().name);
-  if (rough) return "The umpire being a bit rough on " + bowler + ", giving that a wide";
-  return wayward ? bowler + " bowling a very wayward one"
-                 : "Thats going down the leg side, a wide no doubt";
-}
-
-std::string noBallLine(const MatchState& m, Random& words, bool wanted) {
-  const bool overstepping = roll(words, 1) == 1;
-  const bool inches = roll(words, 2) == 1;
-  if (!wanted) return "";
-  const std::string bowler = nameText(m.bowler().name);
-  if (inches) {
+  if (d.inches) {
     return "May seem a bit unfare to " + bowler + " stepping over the crease only a few inches";
   }
-  return overstepping ? bowler + " overstepping a long way"
-                      : "Shoulder high delivery, a no ball in one dayers";
+  return d.overstepping ? bowler + " overstepping a long way"
+                        : "Shoulder high delivery, a no ball in one dayers";
 }
 
 std::string byeLine(const MatchState& m) {
@@ -172,17 +160,6 @@ std::string nameText(std::string_view stored) {
 std::string paddedName(std::string_view stored) { return padRight(nameText(stored), 20); }
 std::string paddedShort(std::string_view stored) { return padRight(nameText(stored), 15); }
 
-PhraseTables buildPhraseTables(const MatchState&, Random& words) {
-  PhraseTables t;
-  t.misfielder = pick(words, 11);
-  t.dropRoll = roll(words, 6);
-  if (t.dropRoll == 1) t.dropper = pick(words, 11);
-  t.overthrower = pick(words, 11);
-  t.saver = pick(words, 11);
-  t.appealRoll = roll(words, 1);
-  return t;
-}
-
 std::string resultWord(std::string_view ballCode) {
   struct Word {
     std::string_view code, word;
@@ -198,17 +175,13 @@ std::string resultWord(std::string_view ballCode) {
   return "";
 }
 
-std::string deliveryLine(const MatchState& m, const PhraseTables& t, Random& words, bool wanted) {
-  // The phrase is drawn for every code, a wicket and the extras included.
-  int kind = leadingRuns(m.ballCode);
-  static constexpr int kPhrasesOfRuns[] = {8, 5, 4, 4, 5, 0, 5};
-  int i = kind <= 6 && kPhrasesOfRuns[kind] > 0 ? pick(words, kPhrasesOfRuns[kind]) - 1 : -1;
+std::string deliveryLine(const MatchState& m, const PhraseTables& t, const DeliveryWords& d) {
   if (m.ballCode == "W") return "";
-  if (m.ballCode == "D") return wideLine(m, words, wanted);
-  if (m.ballCode == "N") return noBallLine(m, words, wanted);
-  if (!wanted) return "";
+  if (m.ballCode == "D") return wideLine(m, d);
+  if (m.ballCode == "N") return noBallLine(m, d);
   if (m.ballCode == "1B" || m.ballCode == "4B") return byeLine(m);
-  switch (kind) {
+  const int i = d.phrase;
+  switch (leadingRuns(m.ballCode)) {
     case 0:
       return otherPhrase(m, t, i);
     case 1:
@@ -226,30 +199,26 @@ std::string deliveryLine(const MatchState& m, const PhraseTables& t, Random& wor
   }
 }
 
-std::string dismissalLine(int code, const MatchState& m, Random& words) {
+std::string dismissalLine(int code, const MatchState& m, bool first) {
   const std::string striker = nameText(m.striker().name);
   const std::string strikerShort = nameText(m.striker().shortName);
   switch (code) {
     case 1:
-      return roll(words, 1) == 1
-                 ? nameText(fielder(m).name) + " takes an easy catch to dismiss " + striker
-                 : "What a brilliant catch by " + nameText(fielder(m).name);
+      return first ? nameText(fielder(m).name) + " takes an easy catch to dismiss " + striker
+                   : "What a brilliant catch by " + nameText(fielder(m).name);
     case 2:
-      return roll(words, 1) == 1
-                 ? "That didnt look so convincing but the umpire has no doubt, out LBW"
-                 : "Thats plumb in front of the wicket";
+      return first ? "That didnt look so convincing but the umpire has no doubt, out LBW"
+                   : "Thats plumb in front of the wicket";
     case 3:
-      return roll(words, 1) == 1
-                 ? "That ball caught the edge and struck the stumps. " + strikerShort +
-                       " cant belive it"
-                 : "Bowled him! Great delivery by " + nameText(m.bowler().shortName) + ". " +
-                       strikerShort + " didnt have a clue";
+      return first ? "That ball caught the edge and struck the stumps. " + strikerShort +
+                         " cant belive it"
+                   : "Bowled him! Great delivery by " + nameText(m.bowler().shortName) + ". " +
+                         strikerShort + " didnt have a clue";
     case 5:
       return "Brilliantly stumped by " + paddedName(keeper(m).name);
     case 6:
-      return roll(words, 1) == 1
-                 ? "Big appeal behind the stumps, umpire gives " + striker + " the finger"
-                 : "Thick edge well taken by " + nameText(keeper(m).shortName);
+      return first ? "Big appeal behind the stumps, umpire gives " + striker + " the finger"
+                   : "Thick edge well taken by " + nameText(keeper(m).shortName);
     default:
       return "";
   }
@@ -265,26 +234,24 @@ std::string fieldingBrillianceLine(const MatchState& m) {
   return "Thats a brilliant piece of fielding by " + nameText(fielder(m).name);
 }
 
-std::string runOutVerdictLine(const MatchState& m, Random& words) {
+std::string runOutVerdictLine(const MatchState& m, bool first) {
   const std::string name = nameText(fielder(m).name);
-  return roll(words, 1) == 1
+  return first
              ? "Thats out by a couple of inches. " + name + " made an excellent effort in the field"
              : "Thats out by a long way!!! Great throw from " + name;
 }
 
-std::string milestoneLine(int code, const MatchState& m, const PhraseTables&, Random& words) {
+std::string milestoneLine(int code, const MatchState& m, int k) {
   const std::string striker = nameText(m.striker().name);
   const int average = m.striker().battingAverage;
   switch (code) {
-    case 50: {
-      int k = pick(words, 4);
+    case 50:
       // The seasoned batsman is never told it is his first; the novice never "another".
       if (average > 25 && k == 2) k = 4;
       if (average < 30 && k == 1) k = 3;
       return fiftyPhrase(m, k - 1);
-    }
     case 100:
-      return hundredPhrase(m, pick(words, 2) - 1);
+      return hundredPhrase(m, k - 1);
     case 150:
       return "Brilliant innings by " + striker + " 150 runs to his name";
     case 194:
