@@ -1,43 +1,21 @@
 #include "match/ball_outcome.h"
 
+#include <array>
 #include <cmath>
 
 #include "match/draws.h"
 #include "match/match_state.h"
+#include "match/outcome_adjustments.h"
 #include "match/outcome_rules.h"
+#include "match/outcome_situations.h"
 
 namespace longroom {
 
 std::string_view outcomeText(Outcome code) {
-  switch (code) {
-    case Outcome::Zero:
-      return "0";
-    case Outcome::One:
-      return "1";
-    case Outcome::Two:
-      return "2";
-    case Outcome::Three:
-      return "3";
-    case Outcome::Four:
-      return "4";
-    case Outcome::Six:
-      return "6";
-    case Outcome::Wicket:
-      return "W";
-    case Outcome::Wide:
-      return "D";
-    case Outcome::NoBall:
-      return "N";
-    case Outcome::LegBye:
-      return "L";
-    case Outcome::OneBye:
-      return "1B";
-    case Outcome::FourByes:
-      return "4B";
-    case Outcome::ByClass:
-      return "P";
-  }
-  return "0";
+  // In the order of Outcome.
+  static constexpr std::array<std::string_view, 13> kTexts = {"0", "1", "2", "3",  "4",  "6", "W",
+                                                              "D", "N", "L", "1B", "4B", "P"};
+  return kTexts[static_cast<std::size_t>(code)];
 }
 
 OutcomeInputs outcomeInputs(const MatchState& m) {
@@ -64,25 +42,33 @@ OutcomeInputs outcomeInputs(const MatchState& m) {
   in.inn = m.inningsNumber;
   in.pitch = m.pitchCondition;
   const int lastWicket = m.wicketsDown >= 0 && m.wicketsDown <= kSlots ? m.wicketsDown : 0;
-  in.part = in.tot - fallOfWicketTotal(m.fallOfWicket[static_cast<std::size_t>(lastWicket)]);
+  in.part = in.tot - m.fallOfWicketRuns[static_cast<std::size_t>(lastWicket)];
   in.previousWasWicket = m.previousBallCode == "W";
   return in;
 }
 
-void drawOutcome(MatchState& m, Draws& draws) {
+namespace {
+
+template <typename D>
+void drawOutcomeWith(MatchState& m, D& draws) {
   Outcome code = Outcome::Zero;
   draws.reseed();
   // U x 31 is never negative: dropping its fraction is its floor.
   const int d = static_cast<int>(draws.uniform() * kSituationCount);
   const OutcomeInputs in = outcomeInputs(m);
-  applySituation(d, in, draws, code);
-  applyAdjustments(in, draws, code);
+  situation_rules::applySituationRules(d, in, draws, code);
+  adjustment_rules::applyAdjustmentRules(in, draws, code);
   m.ballCode = outcomeText(code);
 }
 
-void drawOutcome(MatchState& m, Random& random) {
+}  // namespace
+
+void drawOutcome(MatchState& m, Draws& draws) { drawOutcomeWith(m, draws); }
+
+// Built as one function, the rules inlined: the inputs and the code stay local to it.
+[[gnu::flatten]] void drawOutcome(MatchState& m, Random& random) {
   RandomDraws draws(random);
-  drawOutcome(m, draws);
+  drawOutcomeWith(m, draws);
 }
 
 }  // namespace longroom

@@ -98,6 +98,7 @@ BallEnd MatchEngine::wicket() {
   int w = m_.wicketsDown;
   m_.fallOfWicket[w] = std::to_string(m_.inningsTotal()) + "/" + std::to_string(w);
   m_.fallOfWicketBall[w] = m_.inningsBalls;
+  m_.fallOfWicketRuns[w] = m_.inningsTotal();
   // Record w is completed with the pair who made it; the survivor of record w - 1 keeps his
   // column.
   PartnershipRecord& p = m_.partnerships[w];

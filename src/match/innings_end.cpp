@@ -57,6 +57,7 @@ void ResetInnings(MatchState& m) {
   m.overTotals.fill(0);
   for (auto& f : m.fallOfWicket) f.clear();
   m.fallOfWicketBall.fill(0);
+  m.fallOfWicketRuns.fill(0);
   for (int s = 1; s <= kSlots; ++s) {
     FieldingSlot& f = m.fielding[s];
     f.ballsBowled = f.maidens = f.wickets = f.runsConceded = 0;

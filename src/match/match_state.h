@@ -138,6 +138,8 @@ struct MatchState {
   int lastFielder = 0;
   std::array<std::string, kSlots + 1> fallOfWicket{};
   std::array<int, kSlots + 1> fallOfWicketBall{};
+  // The innings total fallOfWicket[w] starts with, kept so a delivery need not read the text.
+  std::array<int, kSlots + 1> fallOfWicketRuns{};
   std::array<int, kMaxOvers + 2> overRuns{};
   std::array<int, kMaxOvers + 2> overTotals{};
   int lastOverTotal = 0;

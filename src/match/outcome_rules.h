@@ -5,6 +5,7 @@
 namespace longroom {
 
 class Draws;
+class RandomDraws;
 struct MatchState;
 
 // The outcome codes of a delivery; ByClass ("P") is internal and never leaves the engine.
@@ -56,11 +57,18 @@ OutcomeInputs outcomeInputs(const MatchState& m);
 inline constexpr int kSituationCount = 31;
 inline constexpr int kAdjustmentCount = 32;
 
+// The rules are written once for any draw source (outcome_situations.h, outcome_adjustments.h):
+// the engine's RandomDraws, whose draws are direct calls, or any other Draws (the tests'
+// scripts), through the interface.
+
 // The rules of situation d (0 to 30) applied to code.
 void applySituation(int d, const OutcomeInputs& in, Draws& draws, Outcome& code);
+void applySituation(int d, const OutcomeInputs& in, RandomDraws& draws, Outcome& code);
 // Adjustment number k (1 to 32) applied to code.
 void applyAdjustment(int k, const OutcomeInputs& in, Draws& draws, Outcome& code);
+void applyAdjustment(int k, const OutcomeInputs& in, RandomDraws& draws, Outcome& code);
 // All adjustments, in order.
 void applyAdjustments(const OutcomeInputs& in, Draws& draws, Outcome& code);
+void applyAdjustments(const OutcomeInputs& in, RandomDraws& draws, Outcome& code);
 
 }  // namespace longroom

@@ -40,6 +40,7 @@ TEST(DrawOutcome, ReadsItsInputsFromTheMatch) {
   m.inningsBalls = 100;
   m.wicketsDown = 3;
   m.fallOfWicket[3] = "87/3";
+  m.fallOfWicketRuns[3] = 87;
   m.batsmenRuns = 90;
   m.wides = 3, m.noBalls = 2, m.byes = 1, m.legByes = 4;
   m.firstInningsTotal = 180;
@@ -116,7 +117,7 @@ TEST(DrawOutcome, ReseedsDrawsTheSituationAndWritesTheCode) {
        6,
        [](MatchState& m) {
          m.batsmenRuns = 150, m.wicketsDown = 1, m.fallOfWicket[1] = "40/1",
-         m.fielding[4].bowlingAverage = 29;
+         m.fallOfWicketRuns[1] = 40, m.fielding[4].bowlingAverage = 29;
        },
        {{5, {1}}},
        "W"},
@@ -124,7 +125,7 @@ TEST(DrawOutcome, ReseedsDrawsTheSituationAndWritesTheCode) {
        6,
        [](MatchState& m) {
          m.batsmenRuns = 150, m.wicketsDown = 1, m.fallOfWicket[1] = "60/1",
-         m.fielding[4].bowlingAverage = 29;
+         m.fallOfWicketRuns[1] = 60, m.fielding[4].bowlingAverage = 29;
        },
        {{5, {1}}},
        "D"},

@@ -235,6 +235,7 @@ TEST(Wicket, EveryKindOfDismissalHasItsTextAndCredits) {
     EXPECT_EQ(f.m.wicketsDown, 1);
     EXPECT_EQ(f.m.fallOfWicket[1], "30/1");
     EXPECT_EQ(f.m.fallOfWicketBall[1], 76);
+    EXPECT_EQ(f.m.fallOfWicketRuns[1], 30);
     EXPECT_EQ(f.m.partnerships[1].runs, 30);
     EXPECT_EQ(f.m.partnerships[1].balls, 76);
     EXPECT_EQ(f.hooks.dismissed, (std::vector<int>{1}));

@@ -216,6 +216,7 @@ TEST(ResetInnings, ClearsEveryCounterOfTheInnings) {
   m.wides = m.noBalls = m.byes = m.legByes = 2;
   m.wicketsDown = 3;
   m.fallOfWicket[3] = "40/3";
+  m.fallOfWicketRuns[3] = 40;
   m.overRuns[5] = 6;
   m.overTotals[5] = 40;
   m.fielding[4].ballsBowled = 12;
@@ -228,6 +229,7 @@ TEST(ResetInnings, ClearsEveryCounterOfTheInnings) {
   EXPECT_EQ(m.inningsBalls, 0);
   EXPECT_EQ(m.wicketsDown, 0);
   EXPECT_TRUE(m.fallOfWicket[3].empty());
+  EXPECT_EQ(m.fallOfWicketRuns[3], 0);
   EXPECT_EQ(m.overRuns[5], 0);
   EXPECT_EQ(m.overTotals[5], 0);
   EXPECT_EQ(m.fielding[4].ballsBowled, 0);
