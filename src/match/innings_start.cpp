@@ -1,6 +1,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "match/bowling_kinds.h"
 #include "match/match_engine.h"
@@ -48,6 +49,31 @@ int keeperByAverage(const MatchState& m, Random& random, int opener) {
   }
 }
 
+// Whether the slots hold the names of the given batting and fielding sides.
+bool slotsHoldSides(const MatchState& m, int battingSide, int fieldingSide) {
+  for (int i = 1; i <= kSlots; ++i) {
+    if (m.batting[i].name != m.squads[battingSide][i].name ||
+        m.fielding[i].name != m.squads[fieldingSide][i].name) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void setShortNames(MatchState& m) {
+  std::array<std::string_view, kSlots> batNames, fieldNames;
+  for (int i = 1; i <= kSlots; ++i) {
+    batNames[i - 1] = m.batting[i].name;
+    fieldNames[i - 1] = m.fielding[i].name;
+  }
+  const DisplayNameLists shortNames = DisplayNames(batNames, fieldNames);
+  // A short name has at most 12 characters: padding it in place is padRight to 15.
+  for (int i = 1; i <= kSlots; ++i) {
+    m.batting[i].shortName.assign(shortNames.batting[i - 1]).resize(15, ' ');
+    m.fielding[i].shortName.assign(shortNames.fielding[i - 1]).resize(15, ' ');
+  }
+}
+
 }  // namespace
 
 void loadInningsSlots(MatchState& m, int battingSide) {
@@ -56,7 +82,7 @@ void loadInningsSlots(MatchState& m, int battingSide) {
   m.battingTeamCode = battingSide == 1 ? m.team1Code : m.team2Code;
   m.fieldingTeamName = fieldingSide == 1 ? m.team1Name : m.team2Name;
   m.fieldingTeamCode = fieldingSide == 1 ? m.team1Code : m.team2Code;
-  std::array<std::string_view, kSlots> batNames, fieldNames;
+  const bool sidesExchanged = slotsHoldSides(m, fieldingSide, battingSide);
   for (int i = 1; i <= kSlots; ++i) {
     const SquadEntry& b = m.squads[battingSide][i];
     const SquadEntry& f = m.squads[fieldingSide][i];
@@ -67,14 +93,12 @@ void loadInningsSlots(MatchState& m, int battingSide) {
     m.fielding[i].bowlStyle = f.bowlStyle;
     m.fielding[i].bowlingAverage = f.bowlingAverage;
     readBowlingKinds(m.fielding[i]);
-    batNames[i - 1] = b.name;
-    fieldNames[i - 1] = f.name;
   }
-  const DisplayNameLists shortNames = DisplayNames(batNames, fieldNames);
-  // A short name has at most 12 characters: padding it in place is padRight to 15.
-  for (int i = 1; i <= kSlots; ++i) {
-    m.batting[i].shortName.assign(shortNames.batting[i - 1]).resize(15, ' ');
-    m.fielding[i].shortName.assign(shortNames.fielding[i - 1]).resize(15, ' ');
+  // The short names are read from the names of both sides alone, whichever bats.
+  if (sidesExchanged) {
+    for (int i = 1; i <= kSlots; ++i) std::swap(m.batting[i].shortName, m.fielding[i].shortName);
+  } else {
+    setShortNames(m);
   }
 }
 

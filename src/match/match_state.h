@@ -1,19 +1,48 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+
+#include "match/ball_code.h"
 
 namespace longroom {
 
 inline constexpr int kSlots = 11;
 inline constexpr int kMaxOvers = 50;
 
+// A text of a squad entry, held in place so that a copied squad owns no memory; team files
+// store these texts in 20 or 22 characters.
+class SquadText {
+ public:
+  static constexpr std::size_t kCapacity = 31;
+
+  SquadText& operator=(std::string_view text) {
+    if (text.size() > kCapacity) throw std::length_error("a squad text of over 31 characters");
+    text.copy(bytes_.data(), text.size());
+    size_ = static_cast<std::uint8_t>(text.size());
+    return *this;
+  }
+  operator std::string_view() const { return {bytes_.data(), size_}; }
+  operator std::string() const { return std::string(std::string_view(*this)); }
+  friend bool operator==(const SquadText& a, std::string_view b) {
+    return std::string_view(a) == b;
+  }
+
+ private:
+  std::array<char, kCapacity> bytes_{};
+  std::uint8_t size_ = 0;
+};
+
 // One player of one of the two sides as loaded from its team file.
 struct SquadEntry {
-  std::string name;      // 20 characters as stored
-  std::string batStyle;  // 20 characters as stored
+  SquadText name;      // 20 characters as stored
+  SquadText batStyle;  // 20 characters as stored
   int battingAverage = 0;
-  std::string bowlStyle;  // 22 characters as stored
+  SquadText bowlStyle;  // 22 characters as stored
   int bowlingAverage = 0;
   int matchPoints = 0;
 };
@@ -106,8 +135,8 @@ struct MatchState {
   int openingBowlerSlot = 0;
   int otherEndBowlerSlot = 0;
   int previousBowlerSlot = 0;
-  std::string ballCode;
-  std::string previousBallCode;
+  BallCode ballCode;
+  BallCode previousBallCode;
   int lastFielder = 0;
   std::array<std::string, kSlots + 1> fallOfWicket{};
   std::array<int, kSlots + 1> fallOfWicketBall{};

@@ -33,6 +33,26 @@ TEST(MatchConstants, QuotaRestrictionsAndBallLimitFollowTheOvers) {
   }
 }
 
+TEST(InningsSlots, ShortNamesOfTheSecondInningsAreThoseOfAFreshLoad) {
+  // Slot 4 of team 1 renamed after the first innings shares a surname with team 2's slot 8.
+  for (const char* renamed : {"", "Ian Marshall"}) {
+    SCOPED_TRACE(renamed);
+    MatchState m = setUpMatch();
+    loadInningsSlots(m, 1);
+    if (*renamed) m.squads[1][4].name = TeamRecord::field(renamed, 20);
+    MatchState fresh = m;
+    loadInningsSlots(m, 2);
+    fresh.batting = {};
+    fresh.fielding = {};
+    loadInningsSlots(fresh, 2);
+    for (int s = 1; s <= kSlots; ++s) {
+      EXPECT_EQ(m.batting[s].shortName, fresh.batting[s].shortName) << s;
+      EXPECT_EQ(m.fielding[s].shortName, fresh.fielding[s].shortName) << s;
+    }
+    EXPECT_EQ(trimRight(m.fielding[4].shortName), *renamed ? "I Marshall" : "Lamb");
+  }
+}
+
 // The fielding side of the first innings with the given styles and bowling averages.
 MatchState fieldingSide(const std::vector<std::pair<const char*, int>>& bowlers) {
   MatchState m = setUpMatch();

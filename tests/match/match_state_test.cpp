@@ -13,5 +13,19 @@ TEST(CountText, IsTheNumberTextOfTheWholeNumber) {
   }
 }
 
+TEST(SquadText, HoldsATextOfUpTo31CharactersAsGiven) {
+  for (std::size_t length : {0, 1, 20, 22, 31}) {
+    const std::string given = std::string(length - length / 2, 'x') + std::string(length / 2, '\0');
+    SquadText t;
+    t = given;
+    EXPECT_EQ(std::string_view(t), given) << length;
+    EXPECT_EQ(std::string(t), given) << length;
+    SquadText copied = t;
+    EXPECT_EQ(copied, given) << length;
+  }
+  SquadText t;
+  EXPECT_THROW(t = std::string(32, 'x'), std::length_error);
+}
+
 }  // namespace
 }  // namespace longroom
