@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -73,6 +74,7 @@ const CodeEffect* effectOf(std::string_view code) {
 }
 
 constexpr std::array<int, 5> kMilestones{50, 100, 150, 200, 194};
+constexpr int kFirstMilestone = std::ranges::min(kMilestones);
 
 void changeEnds(MatchState& m) { std::swap(m.strikerSlot, m.nonStrikerSlot); }
 
@@ -144,7 +146,7 @@ BallEnd MatchEngine::applyBallResult() {
 
     const int runs = effect.batsmanRuns;
     BattingSlot& striker = m_.striker();
-    if (runs > 0) {
+    if (runs > 0 && striker.runs + runs >= kFirstMilestone) {
       for (int milestone : kMilestones) {
         if (striker.runs < milestone && striker.runs + runs >= milestone) {
           hooks_.commentate(milestone, m_);

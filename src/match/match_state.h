@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "match/ball_code.h"
+
 namespace longroom {
 
 inline constexpr int kSlots = 11;
@@ -133,8 +135,8 @@ struct MatchState {
   int openingBowlerSlot = 0;
   int otherEndBowlerSlot = 0;
   int previousBowlerSlot = 0;
-  std::string ballCode;
-  std::string previousBallCode;
+  BallCode ballCode;
+  BallCode previousBallCode;
   int lastFielder = 0;
   std::array<std::string, kSlots + 1> fallOfWicket{};
   std::array<int, kSlots + 1> fallOfWicketBall{};

@@ -169,7 +169,7 @@ TEST(DrawOutcome, FrequenciesOfTheSingleSituationCodes) {
   std::map<std::string, int> counts;
   for (int i = 0; i < draws; ++i) {
     drawOutcome(m, random);
-    ++counts[m.ballCode];
+    ++counts[std::string(m.ballCode)];
   }
   const double s = 1.0 / 31;
   const std::map<std::string, double> expected = {
