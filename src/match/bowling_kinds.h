@@ -45,9 +45,10 @@ constexpr bool startsWithLetters(std::string_view text, std::string_view word) {
 }
 
 // Sets the slot's kinds from its bowling style text, read in one pass: a kind's word is found
-// where its first letter stands.
+// where its first letter stands (trailing blanks begin no word).
 inline void readBowlingKinds(FieldingSlot& f) {
-  const std::string_view style = f.bowlStyle;
+  std::string_view style = f.bowlStyle;
+  style = style.substr(0, style.find_last_not_of(' ') + 1);
   f.paceStyle = f.keeperStyle = f.spinStyle = f.breakStyle = false;
   for (std::size_t i = 0; i < style.size(); ++i) {
     const std::string_view rest = style.substr(i);

@@ -94,7 +94,8 @@ void loadInningsSlots(MatchState& m, int battingSide) {
     m.fielding[i].bowlingAverage = f.bowlingAverage;
     readBowlingKinds(m.fielding[i]);
   }
-  // The short names are read from the names of both sides alone, whichever bats.
+  // Short names depend on the names of both sides, not on which side bats: slots that held the
+  // two sides the other way round exchange theirs.
   if (sidesExchanged) {
     for (int i = 1; i <= kSlots; ++i) std::swap(m.batting[i].shortName, m.fielding[i].shortName);
   } else {
