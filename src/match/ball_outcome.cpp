@@ -10,12 +10,15 @@
 
 namespace longroom {
 
-std::string_view outcomeText(Outcome code) {
-  // In the order of Outcome.
-  static constexpr std::array<std::string_view, 13> kTexts = {"0", "1", "2", "3",  "4",  "6", "W",
-                                                              "D", "N", "L", "1B", "4B", "P"};
-  return kTexts[static_cast<std::size_t>(code)];
-}
+namespace {
+
+// The codes of the outcomes, in the order of Outcome.
+constexpr std::array<BallCode, 13> kCodes = {"0", "1", "2", "3",  "4",  "6", "W",
+                                             "D", "N", "L", "1B", "4B", "P"};
+
+}  // namespace
+
+std::string_view outcomeText(Outcome code) { return kCodes[static_cast<std::size_t>(code)].view(); }
 
 OutcomeInputs outcomeInputs(const MatchState& m) {
   const BattingSlot& striker = m.striker();
@@ -42,7 +45,7 @@ OutcomeInputs outcomeInputs(const MatchState& m) {
   in.pitch = m.pitchCondition;
   const int lastWicket = m.wicketsDown >= 0 && m.wicketsDown <= kSlots ? m.wicketsDown : 0;
   in.part = in.tot - m.fallOfWicketRuns[static_cast<std::size_t>(lastWicket)];
-  in.previousWasWicket = std::string_view(m.previousBallCode) == "W";
+  in.previousWasWicket = m.previousBallCode == "W";
   return in;
 }
 
@@ -57,7 +60,7 @@ void drawOutcomeWith(MatchState& m, D& draws) {
   const OutcomeInputs in = outcomeInputs(m);
   situation_rules::applySituationRules(d, in, draws, code);
   adjustment_rules::applyAdjustmentRules(in, draws, code);
-  m.ballCode = outcomeText(code);
+  m.ballCode = kCodes[static_cast<std::size_t>(code)];
 }
 
 }  // namespace
