@@ -377,7 +377,7 @@ void situation30(const OutcomeInputs& in, D& draws, O& code) {
   }
 }
 
-// The rules of situation d applied to code.
+// The rules of situation d applied to code; a switch, not a table, so a caller can inline them.
 template <typename D>
 void applySituationRules(int d, const OutcomeInputs& in, D& draws, Outcome& code) {
   switch (d) {
