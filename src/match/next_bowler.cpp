@@ -65,73 +65,70 @@ struct Attempt {
   }
 };
 
+// The tests of a criterion are combined with & and |, not && and ||: each is cheap and safe to
+// make, and a branch on a random roll would be mispredicted as often as not.
 void criterionA(Attempt& at) {
   const bool half = at.draws.roll(2) == 1;
-  if (at.balls > 0 && at.runsPerBall < 0.7 && half) at.accept = true;
+  at.accept |= (at.balls > 0) & (at.runsPerBall < 0.7) & half;
 }
 
 void criterionB(Attempt& at) {
   const bool half = at.draws.roll(2) == 1;
-  if (at.balls > 0 && at.runsPerBall < 0.83 && at.facts.lastBowler.wickets > 0 && half)
-    at.accept = true;
+  at.accept |= (at.balls > 0) & (at.runsPerBall < 0.83) & (at.facts.lastBowler.wickets > 0) & half;
 }
 
-void criterionC(Attempt& at) {
-  if (at.spin && at.average < 35) at.accept = true;
-}
+void criterionC(Attempt& at) { at.accept |= at.spin & (at.average < 35); }
 
-void criterionD(Attempt& at) {
-  if (at.legBreak && at.average < 35) at.accept = true;
-}
+void criterionD(Attempt& at) { at.accept |= at.legBreak & (at.average < 35); }
 
 void criterionE(Attempt& at) {
   const bool half = at.draws.roll(2) == 1;
-  if (at.average <= 30 && half) at.accept = true;
+  at.accept |= (at.average <= 30) & half;
 }
 
 void criterionF(Attempt& at) {
   const bool quarter = at.draws.roll(4) == 1;
-  if (at.average < 40 && quarter) at.accept = true;
+  at.accept |= (at.average < 40) & quarter;
 }
 
 void criterionG(Attempt& at) {
   const bool thirtieth = at.draws.roll(30) == 1;
-  if (at.average < 65 && thirtieth) at.accept = true;
+  at.accept |= (at.average < 65) & thirtieth;
 }
 
 void criterionH(Attempt& at) {
   const bool tenth = at.draws.roll(10) == 1;
-  if (at.average < 50 && tenth) at.accept = true;
+  at.accept |= (at.average < 50) & tenth;
 }
 
 void criterionI(Attempt& at) {
   const bool evens = at.draws.roll(1) == 1;
-  if (at.balls > 0 && at.runsPerBall < 0.67 && evens) at.accept = true;
+  at.accept |= (at.balls > 0) & (at.runsPerBall < 0.67) & evens;
 }
 
 void criterionJ(Attempt& at) {
-  if (at.balls > 0 && at.facts.progress > 0.7 && at.runsPerBall < 0.6) at.accept = true;
+  at.accept |= (at.balls > 0) & (at.facts.progress > 0.7) & (at.runsPerBall < 0.6);
 }
 
 void criterionK(Attempt& at) {
   const bool evens = at.draws.roll(1) == 1;
-  if (at.balls >= 18 && at.runsPerBall > 1 && at.wickets == 0 && evens) at.accept = false;
+  at.accept &= !((at.balls >= 18) & (at.runsPerBall > 1) & (at.wickets == 0) & evens);
 }
 
 void criterionL(Attempt& at) {
   const bool third = at.draws.roll(3) == 1;
-  if (at.balls >= 18 && at.runsPerBall > 0.85 && at.wickets == 0 && third) at.accept = false;
+  at.accept &= !((at.balls >= 18) & (at.runsPerBall > 0.85) & (at.wickets == 0) & third);
 }
 
 // Spinners are kept out of the first overs.
 void criterionM(Attempt& at) {
-  if (at.facts.progress < 0.15 && (at.spin || at.legBreak)) at.accept = false;
+  at.accept &= !((at.facts.progress < 0.15) & (at.spin | at.legBreak));
   at.draws.reseed();
 }
 
 void criterionN(Attempt& at) {
   const bool evens = at.draws.roll(1) == 1;
-  if (at.average > 35 && evens) at.accept = false;
+  at.accept &= !((at.average > 35) & evens);
 }
 
 void criterionO(Attempt& at) {
