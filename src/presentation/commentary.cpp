@@ -89,7 +89,7 @@ void Commentary::commentateEvent(int code, MatchState& m, Random& words, Console
   const CallWords drawn = drawCallWords(code, m, words);
   // With no screen and no file the line goes nowhere: only its draws are made.
   if (con != nullptr || file != nullptr) say(code, m, drawn, con, file);
-  noBallOpen = std::string_view(m.ballCode) == "N";
+  lastCommentaryCode = m.ballCode;
   lastCommentaryBall = m.inningsBalls;
 }
 
@@ -125,7 +125,7 @@ void Commentary::say(int code, const MatchState& m, const CallWords& drawn, Cons
 void Commentary::record(int code, const MatchState& m, const std::string& line,
                         CommentaryFile& file) {
   const std::string word = code == 0 ? resultWord(m.ballCode) : "";
-  if (noBallOpen) file.writeLine(word + ", " + line);
+  if (lastCommentaryCode == "N") file.writeLine(word + ", " + line);
 
   const bool wide = m.ballCode == "D", noBall = m.ballCode == "N", wicket = m.ballCode == "W";
   const std::string prefix = overAndBallText(m.inningsBalls) + "  " +

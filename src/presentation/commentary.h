@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "match/ball_code.h"
+
 namespace longroom {
 
 class CommentaryFile;
@@ -29,8 +31,8 @@ class Commentary {
     }
   }
 
-  // The last ball commented on was a no ball: its line waits for the next ball's words.
-  bool noBallOpen = false;
+  // ballCode as the previous call saw it; after a no ball its line waits for the next ball's.
+  BallCode lastCommentaryCode;
   int lastCommentaryBall = 0;
 
  private:

@@ -480,7 +480,7 @@ TEST(Commentary, AHeadlessRunDrawsTheSameWordsAndShowsNothing) {
       play(shown);
       play(headless);
       EXPECT_EQ(shown.v.words.uniform(), headless.v.words.uniform()) << "seed " << seed;
-      EXPECT_EQ(shown.commentary.noBallOpen, headless.commentary.noBallOpen);
+      EXPECT_EQ(shown.commentary.lastCommentaryCode, headless.commentary.lastCommentaryCode);
       EXPECT_EQ(shown.commentary.lastCommentaryBall, headless.commentary.lastCommentaryBall);
       EXPECT_EQ(headless.v.clock.now(), 0.0) << "a headless run never pauses";
       EXPECT_FALSE(headless.v.scratch.has("comm.txt"));
