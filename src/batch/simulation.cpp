@@ -18,9 +18,12 @@ BatchReport runSimulation(const BatchTeams& teams, const SimulationPlan& plan,
   const int threads = static_cast<int>(std::clamp<long>(plan.threads, 1, std::max(1L, matches)));
   if (each) each->assign(static_cast<std::size_t>(matches), MatchFigures{});
   std::vector<BatchReport> parts(static_cast<std::size_t>(threads));
-  std::atomic<long> next{1};
-  std::atomic<long> done{0};
-  constexpr long kChunk = 8;
+  // The two counters are taken by every thread at every match: each has a cache line of its own.
+  alignas(64) std::atomic<long> next{1};
+  alignas(64) std::atomic<long> done{0};
+  // One match at a time: a match is long beside taking the counter, and the last threads to
+  // finish wait for no more than one match.
+  constexpr long kChunk = 1;
 
   auto playShare = [&](int t, bool reports) {
     BatchReport& part = parts[static_cast<std::size_t>(t)];
