@@ -103,7 +103,7 @@ BallEnd MatchEngine::wicket() {
   // column.
   PartnershipRecord& p = m_.partnerships[w];
   p.balls = m_.fallOfWicketBall[w] - m_.fallOfWicketBall[w - 1];
-  p.runs = fallOfWicketTotal(m_.fallOfWicket[w]) - fallOfWicketTotal(m_.fallOfWicket[w - 1]);
+  p.runs = m_.fallOfWicketRuns[w] - m_.fallOfWicketRuns[w - 1];
   if (w == 1) {
     p.firstBatsman = 1;
     p.secondBatsman = 2;
