@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "base/random.h"
 #include "batch/batch_teams.h"
-#include "match/match_fixture.h"
-#include "shell/random.h"
+#include "engine/match_fixture.h"
 
 namespace longroom::bench {
 

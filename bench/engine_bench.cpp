@@ -3,8 +3,9 @@
 #include <vector>
 
 #include "bench_fixture.h"
-#include "match/ball_outcome.h"
-#include "match/match_engine.h"
+#include "engine/ball_outcome.h"
+#include "engine/match_engine.h"
+#include "records/headless_hooks.h"
 
 namespace longroom::bench {
 namespace {

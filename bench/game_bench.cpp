@@ -11,9 +11,9 @@
 #include <fstream>
 #include <string>
 
-#include "match/match_fixture.h"
-#include "match/play_match.h"
-#include "shell/virtual_terminal.h"
+#include "console/virtual_terminal.h"
+#include "engine/match_fixture.h"
+#include "game/match/play_match.h"
 #include "support/tmux_terminal.h"
 #include "support/virtual_session.h"
 

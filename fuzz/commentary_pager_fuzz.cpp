@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "archive/commentary_viewer.h"
+#include "game/archive/commentary_viewer.h"
 #include "screen_run.h"
 
 using namespace longroom;

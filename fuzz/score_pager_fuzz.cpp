@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "archive/score_file_deletion.h"
-#include "archive/score_file_viewer.h"
-#include "records/last_score_viewer.h"
+#include "game/archive/last_score_viewer.h"
+#include "game/archive/score_file_deletion.h"
+#include "game/archive/score_file_viewer.h"
 #include "screen_run.h"
 
 using namespace longroom;
@@ -17,8 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::map<std::string, std::string> files = {{"score.txt", bytes}, {"FUZ.sct", bytes}};
   const std::string pages(40, ' ');
   runScreen(files, pages + "n", [](Session& s) { showLastScore(s); });
-  runScreen(files, "FUZ\r" + pages + "yCOPY\r" + pages,
-            [](Session& s) { scoreFileViewer(s); });
+  runScreen(files, "FUZ\r" + pages + "yCOPY\r" + pages, [](Session& s) { scoreFileViewer(s); });
   runScreen(files, "FUZ\rn" + pages, [](Session& s) { scoreFileDeletion(s); });
   return 0;
 }

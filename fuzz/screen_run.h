@@ -4,9 +4,9 @@
 #include <map>
 #include <string>
 
-#include "shell/session.h"
-#include "shell/unwind.h"
-#include "shell/virtual_terminal.h"
+#include "base/unwind.h"
+#include "console/virtual_terminal.h"
+#include "game/menu/session.h"
 #include "support/virtual_session.h"
 
 namespace longroom::fuzzing {

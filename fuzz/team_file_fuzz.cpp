@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <string>
 
+#include "game/stats/all_teams_walk.h"
+#include "game/stats/player_profiles.h"
+#include "game/stats/statistics_viewer.h"
+#include "game/teams/team_selection.h"
 #include "screen_run.h"
-#include "stats/all_teams_walk.h"
-#include "stats/player_profiles.h"
-#include "stats/statistics_viewer.h"
+#include "store/team_file.h"
 #include "support/virtual_session.h"
-#include "teams/team_file.h"
-#include "teams/team_selection.h"
 
 using namespace longroom;
 using fuzzing::runScreen;
@@ -25,14 +25,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   loadSide(v->dir, "FUZ.src");
   v->con.cls();
   v->con.locate(1, 1);
-  ShowTeamTable(v->session);
+  showTeamTable(v->session);
 
   const std::string pages(30, ' ');
   const std::map<std::string, std::string> team = {{"FUZ.src", bytes},
                                                    {"flssrc.txt", "FUZ.src\r\n"}};
   runScreen(team, "P" + pages + "\x1b", [](Session& s) { statisticsViewer(s, "FUZ"); });
   runScreen(team, pages + "\b\b" + pages + "\x1b",
-            [](Session& s) { ShowPlayerProfiles(s, "FUZ.src"); });
+            [](Session& s) { showPlayerProfiles(s, "FUZ.src"); });
   runScreen(team, pages + pages, [](Session& s) { allTeamsWalk(s); });
   return 0;
 }

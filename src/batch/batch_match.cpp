@@ -1,12 +1,12 @@
 #include "batch/batch_match.h"
 
+#include "base/number_format.h"
+#include "base/random.h"
+#include "base/text.h"
 #include "batch/batch_teams.h"
 #include "batch/match_streams.h"
-#include "match/headless_hooks.h"
-#include "match/match_engine.h"
-#include "shell/number_format.h"
-#include "shell/prompts.h"
-#include "shell/random.h"
+#include "engine/match_engine.h"
+#include "records/headless_hooks.h"
 
 namespace longroom {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "batch/outcome_codes.h"
-#include "match/match_state.h"
+#include "engine/match_state.h"
 
 namespace longroom {
 

@@ -1,8 +1,8 @@
 #include "batch/batch_teams.h"
 
-#include "shell/data_dir.h"
-#include "shell/prompts.h"
-#include "teams/team_file.h"
+#include "base/text.h"
+#include "store/data_dir.h"
+#include "store/team_file.h"
 
 namespace longroom {
 namespace {

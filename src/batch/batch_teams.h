@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "teams/team_selection.h"
+#include "engine/loaded_side.h"
 
 namespace longroom {
 

@@ -5,14 +5,14 @@
 #include <optional>
 #include <thread>
 
+#include "base/clock.h"
 #include "batch/batch_teams.h"
 #include "batch/progress_bar.h"
 #include "batch/report_json.h"
 #include "batch/report_text.h"
 #include "batch/simulate_options.h"
 #include "batch/simulation.h"
-#include "shell/clock.h"
-#include "shell/data_dir.h"
+#include "store/data_dir.h"
 
 namespace longroom {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "shell/prompts.h"
+#include "base/text.h"
 
 namespace longroom {
 namespace {

@@ -1,6 +1,6 @@
 #include "batch/utf8_text.h"
 
-#include "shell/cp437.h"
+#include "base/cp437.h"
 
 namespace longroom {
 

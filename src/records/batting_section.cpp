@@ -1,9 +1,9 @@
-#include "match/match_state.h"
+#include "base/number_format.h"
+#include "base/text.h"
+#include "engine/match_state.h"
 #include "records/innings_card_sections.h"
 #include "records/record_text.h"
-#include "shell/number_format.h"
-#include "shell/prompts.h"
-#include "teams/team_record.h"
+#include "store/team_record.h"
 
 namespace longroom {
 
@@ -41,7 +41,7 @@ void writeBattingSection(RecordText& out, const MatchState& m) {
   for (int slot = 1; slot <= kSlots; ++slot) writeBatsman(out, m.batting[slot]);
   out.line(" ");
   out.add(" Total: " + scoreOf(m)).at(22, "Overs:  " + inningsOversText(m));
-  out.at(44, "Run Rate: " + formatPicture("##.##", RunRate(m)));
+  out.at(44, "Run Rate: " + formatPicture("##.##", runRate(m)));
   out.at(65, "Extras: " + printNumberText(extrasOf(m)) + "   ").endLine();
   out.line("  ");
   out.line(kPageMark);

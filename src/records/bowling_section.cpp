@@ -1,11 +1,11 @@
 #include <algorithm>
 
-#include "match/match_state.h"
+#include "base/number_format.h"
+#include "base/text.h"
+#include "engine/match_state.h"
 #include "records/innings_card_sections.h"
 #include "records/record_text.h"
-#include "shell/number_format.h"
-#include "shell/prompts.h"
-#include "teams/team_record.h"
+#include "store/team_record.h"
 
 namespace longroom {
 namespace {
@@ -49,7 +49,7 @@ void writeBowlingSection(RecordText& out, const MatchState& m) {
   out.at(66, "Byes:" + printNumberText(m.byes)).endLine();
   out.line("");
   out.add("Total:" + scoreOf(m)).at(23, "Overs: " + inningsOversText(m));
-  out.at(43, "Run Rate:" + formatPicture("##.##", RunRate(m)));
+  out.at(43, "Run Rate:" + formatPicture("##.##", runRate(m)));
   out.at(63, "Extras:" + printNumberText(extrasOf(m))).endLine();
   out.line(kPageMark);
   out.line(" ");

@@ -1,6 +1,6 @@
 #include "records/commentary_file.h"
 
-#include "shell/data_dir.h"
+#include "store/data_dir.h"
 
 namespace longroom {
 

@@ -1,11 +1,11 @@
 #include <algorithm>
 
-#include "match/match_state.h"
-#include "presentation/name_forms.h"
+#include "base/number_format.h"
+#include "base/text.h"
+#include "engine/match_state.h"
+#include "engine/name_forms.h"
 #include "records/innings_card_sections.h"
 #include "records/record_text.h"
-#include "shell/number_format.h"
-#include "shell/prompts.h"
 
 namespace longroom {
 namespace {
@@ -30,7 +30,7 @@ void writeFallOfWickets(RecordText& out, const MatchState& m) {
 }  // namespace
 
 void writePartnershipSection(RecordText& out, MatchState& m) {
-  RefreshPartnership(m);
+  refreshPartnership(m);
   out.line(toUpper(m.battingTeamName) + " Partnerships");
   out.line("");
   out.add("Batsmen").at(68, "Runs (Balls)").endLine();
@@ -42,8 +42,8 @@ void writePartnershipSection(RecordText& out, MatchState& m) {
     const PartnershipRecord& p = m.partnerships[k];
     if (p.firstBatsman < 1 || p.secondBatsman < 1) continue;
     if (p.firstBatsman > kSlots || p.secondBatsman > kSlots) continue;
-    out.add(ListName(m.batting[p.firstBatsman].name));
-    out.at(15, ListName(m.batting[p.secondBatsman].name));
+    out.add(listName(m.batting[p.firstBatsman].name));
+    out.at(15, listName(m.batting[p.secondBatsman].name));
     out.at(28, barOf(p.runs, scale));
     out.at(69, formatPicture("###", p.runs) + " (" + numberTextBare(p.balls) + ")").endLine();
   }
@@ -52,7 +52,7 @@ void writePartnershipSection(RecordText& out, MatchState& m) {
   writeFallOfWickets(out, m);
   out.line("");
   out.add(" Total: " + scoreOf(m)).at(22, "Overs:  " + inningsOversText(m));
-  out.at(43, "Run Rate: " + formatPicture("##.##", RunRate(m)));
+  out.at(43, "Run Rate: " + formatPicture("##.##", runRate(m)));
   out.at(63, "Extras: " + printNumberText(extrasOf(m)) + "  ").endLine();
   out.line("  ");
   if (m.inningsNumber == 1) out.line(kPageMark);

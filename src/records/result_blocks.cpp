@@ -1,11 +1,11 @@
-#include "match/match_engine.h"
-#include "match/match_state.h"
+#include "base/number_format.h"
+#include "base/text.h"
+#include "engine/match_engine.h"
+#include "engine/match_state.h"
 #include "records/innings_card_sections.h"
 #include "records/record_text.h"
 #include "records/score_file.h"
-#include "shell/data_dir.h"
-#include "shell/number_format.h"
-#include "shell/prompts.h"
+#include "store/data_dir.h"
 
 namespace longroom {
 namespace {

@@ -1,12 +1,12 @@
 #include "records/score_file.h"
 
-#include "match/match_state.h"
+#include "base/number_format.h"
+#include "base/text.h"
+#include "engine/match_state.h"
 #include "records/innings_card_sections.h"
 #include "records/record_text.h"
-#include "shell/data_dir.h"
-#include "shell/number_format.h"
-#include "shell/prompts.h"
-#include "teams/team_record.h"
+#include "store/data_dir.h"
+#include "store/team_record.h"
 
 namespace longroom {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/clock.h"
+#include "base/clock.h"
 
 namespace longroom {
 

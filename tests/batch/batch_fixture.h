@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "batch/batch_teams.h"
-#include "match/match_fixture.h"
-#include "shell/data_dir.h"
+#include "engine/match_fixture.h"
+#include "store/data_dir.h"
 
 namespace longroom::testing {
 

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "base/random.h"
 #include "batch/batch_fixture.h"
 #include "batch/batch_match.h"
 #include "batch/simulation.h"
-#include "match/headless_hooks.h"
-#include "match/match_engine.h"
-#include "match/play_match.h"
+#include "console/virtual_terminal.h"
+#include "engine/match_engine.h"
+#include "game/match/play_match.h"
+#include "records/headless_hooks.h"
 #include "records/score_file.h"
-#include "shell/random.h"
-#include "shell/virtual_terminal.h"
 #include "support/virtual_session.h"
 
 namespace longroom {

@@ -3,16 +3,16 @@
 #include <cstdint>
 #include <string>
 
+#include "base/random.h"
 #include "batch/batch_match.h"
 #include "batch/batch_teams.h"
-#include "match/headless_hooks.h"
-#include "match/match_engine.h"
-#include "match/play_match.h"
+#include "console/virtual_terminal.h"
+#include "engine/match_engine.h"
+#include "game/match/play_match.h"
+#include "records/headless_hooks.h"
 #include "records/score_file.h"
-#include "shell/random.h"
-#include "shell/virtual_terminal.h"
+#include "store/sample_teams.h"
 #include "support/virtual_session.h"
-#include "teams/sample_teams.h"
 
 namespace longroom {
 namespace {

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <map>
 
+#include "base/clock.h"
 #include "batch/batch_fixture.h"
-#include "shell/clock.h"
 #include "support/virtual_session.h"
 
 namespace longroom {
@@ -79,8 +79,8 @@ TEST(SimulateCommand, WritesNothingAndReportsInTextOrJson) {
   scratch.write("comm.txt", "an old commentary\r\n");
   const auto before = folderContent(scratch);
 
-  CommandRun text = simulate(scratch, {"eng", "Win", "--matches", "3", "--overs", "25", "--seed", "4",
-                                "--pitch", "random", "--threads", "2"});
+  CommandRun text = simulate(scratch, {"eng", "Win", "--matches", "3", "--overs", "25", "--seed",
+                                       "4", "--pitch", "random", "--threads", "2"});
   EXPECT_EQ(text.status, 0) << text.err;
   EXPECT_TRUE(text.err.empty());
   EXPECT_EQ(text.out.rfind("England (ENG) v West Indies (WIN): 3 matches of 25 overs, random "
@@ -90,8 +90,8 @@ TEST(SimulateCommand, WritesNothingAndReportsInTextOrJson) {
       << text.out;
   EXPECT_NE(text.out.find("\nOutcomes of "), std::string::npos);
 
-  CommandRun json = simulate(scratch, {"ENG", "WIN", "--matches", "3", "--overs", "25", "--seed", "4",
-                                "--pitch", "random", "--json"});
+  CommandRun json = simulate(scratch, {"ENG", "WIN", "--matches", "3", "--overs", "25", "--seed",
+                                       "4", "--pitch", "random", "--json"});
   EXPECT_EQ(json.status, 0) << json.err;
   EXPECT_EQ(json.out.rfind("{\"matches\":3,\"overs\":25,\"pitch\":\"random\",\"seed\":4,", 0), 0u)
       << json.out;

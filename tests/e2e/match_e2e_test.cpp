@@ -4,11 +4,11 @@
 #include <string>
 #include <thread>
 
-#include "shell/data_dir.h"
+#include "store/data_dir.h"
+#include "store/team_file.h"
 #include "support/tmux_flows.h"
 #include "support/tmux_terminal.h"
 #include "support/virtual_session.h"
-#include "teams/team_file.h"
 
 namespace longroom {
 namespace {

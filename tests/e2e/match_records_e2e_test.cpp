@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "shell/data_dir.h"
+#include "store/data_dir.h"
+#include "store/team_file.h"
 #include "support/tmux_flows.h"
 #include "support/tmux_terminal.h"
 #include "support/virtual_session.h"
-#include "teams/team_file.h"
 
 namespace longroom {
 namespace {

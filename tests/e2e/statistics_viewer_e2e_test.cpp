@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "shell/data_dir.h"
-#include "shell/number_format.h"
-#include "shell/prompts.h"
-#include "stats/team_fixture.h"
+#include "base/number_format.h"
+#include "console/prompts.h"
+#include "game/stats/team_fixture.h"
+#include "store/data_dir.h"
 #include "support/tmux_flows.h"
 #include "support/tmux_terminal.h"
 #include "support/virtual_session.h"

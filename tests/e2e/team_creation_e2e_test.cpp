@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "store/team_file.h"
 #include "support/tmux_flows.h"
 #include "support/tmux_terminal.h"
 #include "support/virtual_session.h"
-#include "teams/team_file.h"
 
 namespace longroom {
 namespace {

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "match/match_state.h"
-#include "shell/prompts.h"
+#include "console/prompts.h"
+#include "engine/match_state.h"
 
 namespace longroom::testing {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "match/headless_hooks.h"
-#include "match/match_engine.h"
-#include "match/match_fixture.h"
+#include "base/random.h"
+#include "engine/match_engine.h"
+#include "engine/match_fixture.h"
+#include "records/headless_hooks.h"
 #include "records/score_file.h"
-#include "shell/random.h"
 #include "support/virtual_session.h"
 
 namespace longroom {

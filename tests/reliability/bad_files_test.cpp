@@ -7,16 +7,16 @@
 #include <functional>
 #include <string>
 
-#include "archive/commentary_viewer.h"
-#include "archive/score_file_deletion.h"
-#include "archive/score_file_viewer.h"
-#include "records/last_score_viewer.h"
-#include "shell/unwind.h"
-#include "stats/team_page.h"
+#include "base/unwind.h"
+#include "game/archive/commentary_viewer.h"
+#include "game/archive/last_score_viewer.h"
+#include "game/archive/score_file_deletion.h"
+#include "game/archive/score_file_viewer.h"
+#include "game/stats/team_page.h"
+#include "game/teams/team_selection.h"
+#include "store/sample_teams.h"
+#include "store/team_file.h"
 #include "support/virtual_session.h"
-#include "teams/sample_teams.h"
-#include "teams/team_file.h"
-#include "teams/team_selection.h"
 
 namespace longroom {
 namespace {
@@ -105,7 +105,7 @@ TEST(BadTeamFiles, OddContentIsReadOrRefusedAndTheProgramGoesOn) {
     runToEnd(v, [&] { showOneTeam(v.session, "ODD.src"); });
     v.con.cls();
     v.con.locate(1, 1);
-    ShowTeamTable(v.session);
+    showTeamTable(v.session);
     if (!c.teamFile) expectRefusedThenGoesOn(v, "odd");
     EXPECT_EQ(v.scratch.read("ODD.src"), c.bytes) << "reading changed the file";
   }

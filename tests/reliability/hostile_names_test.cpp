@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "shell/console.h"
-#include "shell/data_dir.h"
-#include "shell/program.h"
-#include "shell/screen_model.h"
-#include "shell/virtual_terminal.h"
+#include "console/console.h"
+#include "console/screen_model.h"
+#include "console/virtual_terminal.h"
+#include "game/menu/program.h"
+#include "store/data_dir.h"
+#include "store/sample_teams.h"
+#include "store/team_record.h"
 #include "support/virtual_session.h"
-#include "teams/sample_teams.h"
-#include "teams/team_record.h"
 
 namespace longroom {
 namespace {

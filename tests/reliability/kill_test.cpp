@@ -10,11 +10,11 @@
 #include <sstream>
 #include <string>
 
-#include "shell/data_dir.h"
+#include "store/data_dir.h"
+#include "store/sample_teams.h"
+#include "store/team_record.h"
 #include "support/pty_program.h"
 #include "support/virtual_session.h"
-#include "teams/sample_teams.h"
-#include "teams/team_record.h"
 
 namespace longroom {
 namespace {

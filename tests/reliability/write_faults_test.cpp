@@ -8,15 +8,15 @@
 #include <map>
 #include <string>
 
-#include "shell/console.h"
-#include "shell/data_dir.h"
-#include "shell/program.h"
-#include "shell/screen_model.h"
-#include "shell/unwind.h"
-#include "shell/virtual_terminal.h"
+#include "base/unwind.h"
+#include "console/console.h"
+#include "console/screen_model.h"
+#include "console/virtual_terminal.h"
+#include "game/menu/program.h"
+#include "store/data_dir.h"
+#include "store/sample_teams.h"
+#include "store/team_file.h"
 #include "support/virtual_session.h"
-#include "teams/sample_teams.h"
-#include "teams/team_file.h"
 
 namespace longroom {
 namespace {

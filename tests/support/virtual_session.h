@@ -5,12 +5,12 @@
 #include <optional>
 #include <string>
 
-#include "shell/clock.h"
-#include "shell/console.h"
-#include "shell/data_dir.h"
-#include "shell/random.h"
-#include "shell/session.h"
-#include "shell/virtual_terminal.h"
+#include "base/clock.h"
+#include "base/random.h"
+#include "console/console.h"
+#include "console/virtual_terminal.h"
+#include "game/menu/session.h"
+#include "store/data_dir.h"
 
 namespace longroom::testing {
 

@@ -1,0 +1,80 @@
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "base/clock.h"
+#include "batch/simulate_command.h"
+#include "batch/simulate_options.h"
+#include "console/console.h"
+#include "console/ncurses_terminal.h"
+#include "game/menu/program.h"
+#include "store/data_dir.h"
+#include "store/sample_teams.h"
+
+using namespace longroom;
+
+namespace {
+
+int fail(const std::string& message) {
+  std::fprintf(stderr, "%s\n", message.c_str());
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string error;
+  auto cl = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
+  if (!cl) return fail(error);
+  if (cl->help) {
+    std::printf("%s\n%s\n", kUsage, kSimulateUsage);
+    return 0;
+  }
+  if (cl->version) {
+    std::printf("%s\n", kVersion);
+    return 0;
+  }
+  if (cl->simulate) {
+    SystemClock clock;
+    return runSimulateCommand(*cl->simulate, cl->dataDir, cl->seed, clock, stdout, stderr,
+                              ::isatty(STDERR_FILENO) == 1);
+  }
+  std::error_code ec;
+  if (!std::filesystem::is_directory(cl->dataDir, ec)) {
+    return fail("longroom: the data folder '" + cl->dataDir + "' does not exist");
+  }
+  if (::access(cl->dataDir.c_str(), W_OK | X_OK) != 0) {
+    return fail("longroom: the data folder '" + cl->dataDir + "' cannot be written");
+  }
+  DataDir dir(cl->dataDir);
+  if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
+    return fail("longroom: standard input and output must be a terminal");
+  }
+  if (!NcursesTerminal::terminalKnown()) {
+    const char* term = std::getenv("TERM");
+    return fail(std::string("longroom: the terminal type '") + (term ? term : "") +
+                "' is not known");
+  }
+  dir.removeStaleTemporaries();
+  if (cl->sampleTeams) installSampleTeamsIfEmpty(dir);
+
+  SystemClock clock;
+  int status = 0;
+  installTerminationHandlers();
+  try {
+    NcursesTerminal terminal(clock);
+    Console con(terminal, clock);
+    status = runProgram(con, clock, dir, cl->seed);
+  } catch (const std::exception& e) {
+    NcursesTerminal::restore();
+    std::fprintf(stderr, "longroom: %s\n", e.what());
+    return 1;
+  }
+  return status;
+}

@@ -1,0 +1,115 @@
+#include "base/random.h"
+#include "engine/ball_outcome.h"
+#include "engine/match_engine.h"
+#include "engine/match_hooks.h"
+#include "engine/match_state.h"
+
+namespace longroom {
+
+void MatchEngine::play() {
+  hooks_.showMatchConstants(setMatchConstants(m_));
+  do {
+    startInnings();
+  } while (endInnings(!playInnings()));
+}
+
+bool MatchEngine::chasePassed() const {
+  return m_.inningsNumber == 2 && m_.inningsTotal() > m_.firstInningsTotal;
+}
+
+// The ball in progress when an innings stops short of it is not counted anywhere.
+void MatchEngine::dropBallInProgress() {
+  if (m_.ballInProgress) m_.inningsBalls -= 1;
+  m_.ballInProgress = false;
+}
+
+bool MatchEngine::playInnings() {
+  for (;;) {
+    m_.inningsBalls += 1;
+    m_.ballInProgress = true;
+    BallEnd end;
+    do {
+      hooks_.drawCreaseRows(m_);
+      drawOutcome(m_, random_);
+      readBallKeys();
+      end = applyBallResult();
+      // A chase ends the moment the target is passed, before a wide is bowled again.
+      if (end == BallEnd::Wide && chasePassed()) end = BallEnd::TargetPassed;
+    } while (end == BallEnd::Wide);
+
+    switch (end) {
+      case BallEnd::Abandoned:
+        dropBallInProgress();
+        return false;
+      case BallEnd::TargetPassed:
+        dropBallInProgress();
+        return true;
+      case BallEnd::AllOut:
+        m_.ballInProgress = false;
+        return true;
+      default:
+        break;
+    }
+    m_.bowler().ballsBowled += 1;
+    m_.ballInProgress = false;
+    hooks_.drawOverSummary(m_);
+    if (m_.inningsBalls % 6 == 0) {
+      endOver();
+      if (m_.abandoned == 1) return false;
+    }
+    if (m_.inningsBalls == m_.inningsBallLimit || chasePassed()) return true;
+  }
+}
+
+void MatchEngine::readBallKeys() {
+  std::optional<Key> key = hooks_.pollBallKey();
+  if (!key || isExtended(*key)) return;
+  switch (upperKey(*key)) {
+    case 'F':
+      if (m_.FastMode == -1) {
+        m_.FastMode = 1;
+        m_.SlowMode = -1;
+      } else {
+        m_.FastMode = -1;
+      }
+      break;
+    case 'L':
+      if (m_.SlowMode == -1) {
+        m_.SlowMode = 1;
+        m_.FastMode = -1;
+      } else {
+        m_.SlowMode = -1;
+      }
+      break;
+    case 'P':
+      hooks_.showPartnerships(m_);
+      break;
+    case 'S':
+      hooks_.showBattingCard(m_);
+      break;
+    case 'G':
+      hooks_.showGraph(m_);
+      break;
+    case kCtrlW:
+      m_.ballCode = "W";
+      break;
+    case 30:
+      m_.ballCode = "6";
+      break;
+    case 31:
+      m_.ballCode = "4";
+      break;
+    case kEscape:
+      if (hooks_.confirmQuit()) m_.abandoned = 1;
+      break;
+    default:
+      break;
+  }
+}
+
+void MatchEngine::pauseAfterBall() {
+  if (m_.FastMode == -1) hooks_.pause(1);
+  if (m_.SlowMode == 1) hooks_.pause(2);
+}
+
+}  // namespace longroom

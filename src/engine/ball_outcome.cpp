@@ -1,0 +1,76 @@
+#include "engine/ball_outcome.h"
+
+#include <array>
+
+#include "engine/draws.h"
+#include "engine/match_state.h"
+#include "engine/outcome_adjustments.h"
+#include "engine/outcome_rules.h"
+#include "engine/outcome_situations.h"
+
+namespace longroom {
+
+namespace {
+
+// The codes of the outcomes, in the order of Outcome.
+constexpr std::array<BallCode, 13> kCodes = {"0", "1", "2", "3",  "4",  "6", "W",
+                                             "D", "N", "L", "1B", "4B", "P"};
+
+}  // namespace
+
+std::string_view outcomeText(Outcome code) { return kCodes[static_cast<std::size_t>(code)].view(); }
+
+OutcomeInputs outcomeInputs(const MatchState& m) {
+  const BattingSlot& striker = m.striker();
+  const FieldingSlot& bowler = m.bowler();
+  OutcomeInputs in;
+  in.A = striker.battingAverage;
+  in.R = striker.runs;
+  in.F = striker.ballsFaced;
+  in.X = striker.fours;
+  in.S = m.strikerSlot;
+  in.A2 = m.nonStriker().battingAverage;
+  in.B = bowler.bowlingAverage;
+  in.BB = bowler.ballsBowled;
+  in.BW = bowler.wickets;
+  in.BR = bowler.runsConceded;
+  in.n = m.inningsBalls;
+  in.ov = m.oversPerInnings;
+  in.left = 6 * in.ov - in.n;
+  in.wk = m.wicketsDown;
+  in.bat = m.batsmenRuns;
+  in.tot = m.inningsTotal();
+  in.first = m.firstInningsTotal;
+  in.inn = m.inningsNumber;
+  in.pitch = m.pitchCondition;
+  const int lastWicket = m.wicketsDown >= 0 && m.wicketsDown <= kSlots ? m.wicketsDown : 0;
+  in.part = in.tot - m.fallOfWicketRuns[static_cast<std::size_t>(lastWicket)];
+  in.previousWasWicket = m.previousBallCode == "W";
+  return in;
+}
+
+namespace {
+
+template <typename D>
+void drawOutcomeWith(MatchState& m, D& draws) {
+  Outcome code = Outcome::Zero;
+  draws.reseed();
+  // U x 31 is never negative: dropping its fraction is its floor.
+  const int d = static_cast<int>(draws.uniform() * kSituationCount);
+  const OutcomeInputs in = outcomeInputs(m);
+  situation_rules::applySituationRules(d, in, draws, code);
+  adjustment_rules::applyAdjustmentRules(in, draws, code);
+  m.ballCode = kCodes[static_cast<std::size_t>(code)];
+}
+
+}  // namespace
+
+void drawOutcome(MatchState& m, Draws& draws) { drawOutcomeWith(m, draws); }
+
+// Built as one function, the rules inlined: the inputs and the code stay local to it.
+[[gnu::flatten]] void drawOutcome(MatchState& m, Random& random) {
+  RandomDraws draws(random);
+  drawOutcomeWith(m, draws);
+}
+
+}  // namespace longroom

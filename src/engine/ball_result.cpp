@@ -1,0 +1,177 @@
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "base/text.h"
+#include "engine/ball_outcome.h"
+#include "engine/match_engine.h"
+#include "engine/match_hooks.h"
+#include "engine/match_state.h"
+
+namespace longroom {
+
+namespace {
+
+// The ball codes the result of a delivery knows.
+enum class Ball { Dot, One, Two, Three, Four, Six, LegBye, FourByes, OneBye, NoBall, Wide, Out };
+
+struct CodeEffect {
+  Ball ball;
+  std::string_view word;
+  int batsmanRuns;
+};
+
+constexpr std::array<CodeEffect, 12> kCodeEffects{{
+    {Ball::Dot, ", no run", 0},
+    {Ball::One, ", one run", 1},
+    {Ball::Two, ", two runs", 2},
+    {Ball::Three, ", three runs", 3},
+    {Ball::Four, ", FOUR", 4},
+    {Ball::Six, ", SIX", 6},
+    {Ball::LegBye, ", legbye", 0},
+    {Ball::FourByes, ", 4 byes", 0},
+    {Ball::OneBye, ", 1 bye", 0},
+    {Ball::NoBall, ", no ball", 0},
+    {Ball::Wide, ", wide", 0},
+    {Ball::Out, ", OUT", 0},
+}};
+
+const CodeEffect* effectOf(Ball ball) { return &kCodeEffects[static_cast<std::size_t>(ball)]; }
+
+// "0" to "6", "L", "4B", "1B", "N", "D" or "W"; any other text is no code of a delivery.
+const CodeEffect* effectOf(std::string_view code) {
+  if (code.size() == 2 && code[1] == 'B') {
+    if (code[0] == '4') return effectOf(Ball::FourByes);
+    if (code[0] == '1') return effectOf(Ball::OneBye);
+    return nullptr;
+  }
+  if (code.size() != 1) return nullptr;
+  switch (code[0]) {
+    case '0':
+      return effectOf(Ball::Dot);
+    case '1':
+      return effectOf(Ball::One);
+    case '2':
+      return effectOf(Ball::Two);
+    case '3':
+      return effectOf(Ball::Three);
+    case '4':
+      return effectOf(Ball::Four);
+    case '6':
+      return effectOf(Ball::Six);
+    case 'L':
+      return effectOf(Ball::LegBye);
+    case 'N':
+      return effectOf(Ball::NoBall);
+    case 'D':
+      return effectOf(Ball::Wide);
+    case 'W':
+      return effectOf(Ball::Out);
+    default:
+      return nullptr;
+  }
+}
+
+constexpr std::array<int, 5> kMilestones{50, 100, 150, 200, 194};
+constexpr int kFirstMilestone = std::ranges::min(kMilestones);
+
+void changeEnds(MatchState& m) { std::swap(m.strikerSlot, m.nonStrikerSlot); }
+
+}  // namespace
+
+std::string resultWord(const std::string& code) {
+  const CodeEffect* e = effectOf(code);
+  return e ? std::string(e->word) : "";
+}
+
+namespace {
+
+std::string_view withoutTrailingBlanks(std::string_view text) {
+  const std::size_t end = text.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
+}
+
+}  // namespace
+
+std::string ballLineText(const MatchState& m) {
+  std::string text = std::to_string((m.inningsBalls - 1) / 6);
+  text.reserve(64);
+  text += '.';
+  text += static_cast<char>('1' + (m.inningsBalls - 1) % 6);
+  text += "  ";
+  text += withoutTrailingBlanks(m.bowler().shortName);
+  text += " to ";
+  text += withoutTrailingBlanks(m.striker().shortName);
+  const CodeEffect* e = effectOf(m.ballCode);
+  if (e) text += e->word;
+  const std::string_view code = m.ballCode;
+  if (code == "D" || code == "N") text += ", ";
+  return text;
+}
+
+BallEnd MatchEngine::applyBallResult() {
+  for (;;) {
+    // A free hit: the delivery after a no ball cannot dismiss the striker.
+    if (std::string_view(m_.previousBallCode) == "N" && std::string_view(m_.ballCode) == "W")
+      m_.ballCode = "0";
+    m_.previousBallCode = m_.ballCode;
+    hooks_.showBallLine(m_);
+    hooks_.commentate(0, m_);
+    pauseAfterBall();
+    if (m_.abandoned == 1) return BallEnd::Abandoned;
+
+    // A text that is no code of a delivery counts as a dot ball.
+    const CodeEffect* found = effectOf(m_.ballCode);
+    const CodeEffect& effect = found ? *found : *effectOf(Ball::Dot);
+    const Ball code = effect.ball;
+    FieldingSlot& bowler = m_.bowler();
+    if (code == Ball::OneBye) m_.byes += 1;
+    if (code == Ball::FourByes) m_.byes += 4;
+    if (code == Ball::Wide) {
+      m_.wides += 1;
+      bowler.widesBowled += 1;
+      bowler.runsConceded += 1;
+    }
+    if (code == Ball::NoBall) {
+      m_.noBalls += 1;
+      bowler.noBallsBowled += 1;
+      bowler.runsConceded += 1;
+      if (chasePassed()) return BallEnd::TargetPassed;
+      drawOutcome(m_, random_);
+      readBallKeys();
+      continue;
+    }
+    hooks_.commentate(9, m_);
+
+    const int runs = effect.batsmanRuns;
+    BattingSlot& striker = m_.striker();
+    if (runs > 0 && striker.runs + runs >= kFirstMilestone) {
+      for (int milestone : kMilestones) {
+        if (striker.runs < milestone && striker.runs + runs >= milestone) {
+          hooks_.commentate(milestone, m_);
+        }
+      }
+    }
+    striker.ballsFaced += 1;
+    // The striker who faced a single bye has his ball faced before the batsmen cross.
+    if (code == Ball::OneBye) changeEnds(m_);
+    if (code == Ball::LegBye) {
+      m_.legByes += 1;
+      changeEnds(m_);
+    }
+    if (runs > 0) {
+      bowler.runsConceded += runs;
+      striker.runs += runs;
+      m_.batsmenRuns += runs;
+      if (code == Ball::Four) striker.fours += 1;
+      if (code == Ball::Six) striker.sixes += 1;
+      if (code == Ball::One || code == Ball::Three) changeEnds(m_);
+    }
+    if (code == Ball::Out && wicket() == BallEnd::AllOut) return BallEnd::AllOut;
+    hooks_.drawOverSummary(m_);
+    return code == Ball::Wide ? BallEnd::Wide : BallEnd::Legal;
+  }
+}
+
+}  // namespace longroom

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace longroom {
+
+class TeamFile;
+struct MatchState;
+
+// Adds the innings just ended (and, after the second innings or an abandonment, the match
+// result) to the team file of `side` (1 or 2), held in memory: the header's match record and
+// the figures of players 1 to 11.
+void addMatchToCareers(TeamFile& file, const MatchState& m, int side);
+
+}  // namespace longroom

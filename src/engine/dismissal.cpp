@@ -1,0 +1,149 @@
+#include <string>
+
+#include "base/random.h"
+#include "base/text.h"
+#include "engine/bowling_kinds.h"
+#include "engine/match_engine.h"
+#include "engine/match_hooks.h"
+#include "engine/match_state.h"
+
+namespace longroom {
+
+namespace {
+
+// Commentary codes of the dismissals.
+constexpr int kCaught = 1, kLbw = 2, kBowled = 3, kRunOut = 4, kStumped = 5, kCaughtKeeper = 6;
+
+std::string nameOf(const FieldingSlot& f) { return trimRight(f.shortName); }
+
+void storeHowOut(BattingSlot& b, const std::string& text) { b.howOut = text.substr(0, 30); }
+
+std::string paddedTo15(const std::string& text) {
+  return text.size() >= 15 ? text : text + std::string(15 - text.size(), ' ');
+}
+
+}  // namespace
+
+int MatchEngine::dismiss() {
+  BattingSlot& out = m_.striker();
+  FieldingSlot& bowler = m_.bowler();
+  const std::string by = "b. " + nameOf(bowler);
+
+  auto caught = [&](int f) {
+    FieldingSlot& fielder = m_.fielding[f];
+    if (f == m_.bowlerSlot) {
+      storeHowOut(out, std::string(11, ' ') + "c & b. " + nameOf(bowler));
+    } else {
+      storeHowOut(out, paddedTo15("c. " + nameOf(fielder)) + by);
+    }
+    fielder.catches += 1;
+    m_.lastFielder = f;
+    bowler.wickets += 1;
+    return kCaught;
+  };
+  auto lbw = [&] {
+    storeHowOut(out, "lbw" + std::string(12, ' ') + by);
+    bowler.wickets += 1;
+    return kLbw;
+  };
+  auto bowledOrLbw = [&] {
+    if (roll(random_, 5) == 1) return lbw();
+    storeHowOut(out, std::string(15, ' ') + "b. " + bowler.shortName);
+    bowler.wickets += 1;
+    return kBowled;
+  };
+  auto caughtByKeeper = [&] {
+    FieldingSlot& keeper = m_.fielding[m_.keeperSlot];
+    storeHowOut(out, paddedTo15("c. " + nameOf(keeper)) + by);
+    keeper.catches += 1;
+    bowler.wickets += 1;
+    return kCaughtKeeper;
+  };
+  auto stumpedOrRunOut = [&] {
+    int f = roll(random_, 11) + 1;
+    if (f == 12) f = 1;
+    m_.lastFielder = f;
+    random_.reseed();
+    const bool evens = roll(random_, 1) == 1;
+    if (canHaveStumped(bowler.bowlStyle) && evens) {
+      FieldingSlot& keeper = m_.fielding[m_.keeperSlot];
+      storeHowOut(out, paddedTo15("st " + nameOf(keeper)) + by);
+      bowler.wickets += 1;
+      keeper.stumpings += 1;
+      return kStumped;
+    }
+    random_.reseed();
+    storeHowOut(out, "run out (" + nameOf(m_.fielding[f]) + ")");
+    return kRunOut;
+  };
+
+  random_.reseed();
+  int k = roll(random_, 29) + 1;
+  if (k > 26) k = roll(random_, 1) == 1 ? 12 : 20;
+  if (k > 22) k = 26 - k;
+  // The roll is drawn whether or not k is the bowler's slot, as every roll of a rule is.
+  const bool evens = roll(random_, 1) == 1;
+  if (k == m_.bowlerSlot && evens) k = 16;
+
+  if (k >= 1 && k <= 11) return caught(k);
+  if (k >= 12 && k <= 15) return bowledOrLbw();
+  if (k >= 16 && k <= 19) return lbw();
+  if (k == 20) return caughtByKeeper();
+  if (k >= 21 && k <= 22) return stumpedOrRunOut();
+  return roll(random_, 1) == 1 ? bowledOrLbw() : lbw();
+}
+
+BallEnd MatchEngine::wicket() {
+  m_.wicketsDown += 1;
+  int w = m_.wicketsDown;
+  m_.fallOfWicket[w] = std::to_string(m_.inningsTotal()) + "/" + std::to_string(w);
+  m_.fallOfWicketBall[w] = m_.inningsBalls;
+  m_.fallOfWicketRuns[w] = m_.inningsTotal();
+  // Record w is completed with the pair who made it; the survivor of record w - 1 keeps his
+  // column.
+  PartnershipRecord& p = m_.partnerships[w];
+  p.balls = m_.fallOfWicketBall[w] - m_.fallOfWicketBall[w - 1];
+  p.runs = m_.fallOfWicketRuns[w] - m_.fallOfWicketRuns[w - 1];
+  if (w == 1) {
+    p.firstBatsman = 1;
+    p.secondBatsman = 2;
+  } else if (m_.partnerships[w - 1].firstBatsman == m_.strikerSlot ||
+             m_.partnerships[w - 1].secondBatsman == m_.nonStrikerSlot) {
+    p.firstBatsman = m_.strikerSlot;
+    p.secondBatsman = m_.nonStrikerSlot;
+  } else {
+    p.firstBatsman = m_.nonStrikerSlot;
+    p.secondBatsman = m_.strikerSlot;
+  }
+  hooks_.drawOverSummary(m_);
+
+  int code = dismiss();
+  hooks_.commentate(code, m_);
+  if (m_.FastMode == -1) hooks_.pause(1);
+  hooks_.clearRows(17, 18);
+  hooks_.showDismissedBatsman(m_, m_.strikerSlot);
+  if (m_.FastMode == -1) hooks_.pause(2);
+  hooks_.clearDismissal();
+
+  int next = 0;
+  for (int s = m_.strikerSlot + 1; s <= kSlots && next == 0; ++s) {
+    if (m_.batting[s].howOut.empty()) next = s;
+  }
+  for (int s = 1; s <= kSlots && next == 0; ++s) {
+    if (m_.batting[s].howOut.empty()) next = s;
+  }
+  if (next == 0) {
+    m_.bowler().ballsBowled += 1;
+    return BallEnd::AllOut;
+  }
+  // The last legal ball of an innings brings no new batsman.
+  if (m_.inningsBalls == m_.inningsBallLimit) return BallEnd::Legal;
+  m_.strikerSlot = next;
+  m_.batting[next].howOut = "not out";
+  hooks_.showNewBatsman(m_, next);
+  if (m_.FastMode == -1) hooks_.pause(1);
+  hooks_.clearRows(18, 19);
+  return BallEnd::Legal;
+}
+
+}  // namespace longroom

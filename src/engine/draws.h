@@ -1,0 +1,27 @@
+#pragma once
+
+#include "base/random.h"
+
+namespace longroom {
+
+// The random draws the match rules make, behind an interface so tests can script them.
+class Draws {
+ public:
+  virtual ~Draws() = default;
+  virtual void reseed() = 0;
+  virtual double uniform() = 0;    // U in [0, 1)
+  virtual int roll(double k) = 0;  // U x k rounded, halves to even
+};
+
+class RandomDraws final : public Draws {
+ public:
+  explicit RandomDraws(Random& random) : random_(random) {}
+  void reseed() override { random_.reseed(); }
+  double uniform() override { return random_.uniform(); }
+  int roll(double k) override { return longroom::roll(random_, k); }
+
+ private:
+  Random& random_;
+};
+
+}  // namespace longroom

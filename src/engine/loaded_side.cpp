@@ -1,0 +1,25 @@
+#include "engine/loaded_side.h"
+
+#include "store/team_file.h"
+
+namespace longroom {
+
+LoadedSide loadSide(const DataDir& dir, const std::string& fileName) {
+  TeamFile file = TeamFile::read(dir, fileName);
+  LoadedSide side;
+  TeamRecord header = file.record(kHeaderRecord);
+  side.name = text(header.name);
+  side.code = text(header.batStyle);
+  for (int n = 1; n <= kSlots; ++n) {
+    TeamRecord r = file.record(n);
+    SquadEntry& e = side.squad[n];
+    e.name = r.name;
+    e.batStyle = r.batStyle;
+    e.battingAverage = r.battingAverage;
+    e.bowlStyle = r.bowlStyle;
+    e.bowlingAverage = r.bowlingAverage;
+  }
+  return side;
+}
+
+}  // namespace longroom

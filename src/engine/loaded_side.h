@@ -1,0 +1,20 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/match_state.h"
+
+namespace longroom {
+
+class DataDir;
+
+// A side as Load side reads it: header name and code, and squad entries 1 to 11.
+struct LoadedSide {
+  std::string name;
+  std::string code;
+  std::array<SquadEntry, kSlots + 1> squad{};
+};
+LoadedSide loadSide(const DataDir& dir, const std::string& fileName);
+
+}  // namespace longroom

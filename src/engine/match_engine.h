@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string>
+
+namespace longroom {
+
+class MatchHooks;
+class Random;
+struct MatchState;
+
+// How one delivery attempt ended.
+enum class BallEnd { Legal, Wide, AllOut, TargetPassed, Abandoned };
+
+// One match from its first innings to its result, over the state it is given. Every draw that
+// decides the match comes from `random`; everything seen, typed or written goes through `hooks`.
+class MatchEngine {
+ public:
+  MatchEngine(MatchState& m, Random& random, MatchHooks& hooks)
+      : m_(m), random_(random), hooks_(hooks) {}
+
+  // The match constants, both innings and the end of the match.
+  void play();
+
+  void startInnings();
+  // Plays deliveries until the innings ends; false when the match was abandoned.
+  bool playInnings();
+  void readBallKeys();
+  void pauseAfterBall();
+  // One delivery attempt with the outcome in ballCode (a no ball is drawn again at once).
+  BallEnd applyBallResult();
+  void endOver();
+  // The end of an innings (the abandoned path skips the showing and the points), then the end
+  // of the match; true when the second innings has been prepared and is to start.
+  bool endInnings(bool abandonedPath);
+  void prepareSecondInnings();
+  void endMatch();
+
+ private:
+  BallEnd wicket();
+  // Chooses how the striker is out, sets howOut and the credits; returns the commentary code.
+  int dismiss();
+  bool chasePassed() const;
+  void dropBallInProgress();
+
+  MatchState& m_;
+  Random& random_;
+  MatchHooks& hooks_;
+  int oversEnded_ = 0;
+};
+
+// The slots of the side batting (1 or 2) and of the other side, with their short names.
+void loadInningsSlots(MatchState& m, int battingSide);
+// The quota, the restriction overs, the ball limit and the opening pair; returns the line that
+// announces them.
+std::string setMatchConstants(MatchState& m);
+// The innings-start choices of opening bowler, keeper and other-end bowler.
+int chooseOpeningBowler(const MatchState& m, int excluded);
+void chooseInningsBowlers(MatchState& m, Random& random);
+// The result word of an outcome code (", FOUR").
+std::string resultWord(const std::string& code);
+// "12.4  Smith to Jones, FOUR" for the delivery in progress.
+std::string ballLineText(const MatchState& m);
+// Clears the innings state between the two innings.
+void resetInnings(MatchState& m);
+// The player-of-the-match points of the innings just ended, with the win bonuses after the
+// second innings.
+void awardMatchPoints(MatchState& m);
+std::string playerOfTheMatch(const MatchState& m);
+// Who won after an innings: the batting side, "tied" or the fielding side.
+std::string matchWinnerOf(const MatchState& m);
+// The result as the files word it ("X won by 3 wickets") and as the result screen does.
+std::string resultText(const MatchState& m);
+std::string resultScreenText(const MatchState& m);
+// "TEAM1 VS TEAM2 at Venue", the title of the toss, opening and result screens.
+std::string matchTitle(const MatchState& m);
+
+}  // namespace longroom

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "base/keys.h"
+
+namespace longroom {
+
+struct MatchState;
+
+// Everything the match engine shows, asks, waits for or records goes through this interface:
+// the engine itself touches no console and no file. The interactive program draws and writes;
+// a headless run does nothing and answers with defaults.
+class MatchHooks {
+ public:
+  virtual ~MatchHooks() = default;
+
+  // Innings start.
+  virtual void showMatchConstants(const std::string& line) = 0;
+  virtual void pickOpeningBowler(MatchState& m) = 0;
+  virtual void showOpeningScreen(const MatchState& m) = 0;
+  virtual void openCommentaryFile() = 0;
+  virtual void showTitleBox() = 0;
+
+  // Between and during deliveries.
+  virtual void drawCreaseRows(const MatchState& m) = 0;
+  virtual std::optional<Key> pollBallKey() = 0;
+  virtual void showPartnerships(MatchState& m) = 0;
+  // The batting scorecard, which goes on to the bowling scorecard (and, at an over end, the
+  // user's pick of the next bowler).
+  virtual void showBattingCard(MatchState& m) = 0;
+  // The same cards at an over end, where the user who controls team 1 may pick the bowler of
+  // the next over while team 2 bats.
+  virtual void showOverEndCards(MatchState& m) = 0;
+  virtual void showGraph(const MatchState& m) = 0;
+  virtual bool confirmQuit() = 0;
+  // The line of the delivery in progress (ballLineText) on its row of the over.
+  virtual void showBallLine(const MatchState& m) = 0;
+  virtual void commentate(int code, MatchState& m) = 0;
+  virtual void pause(double seconds) = 0;
+  virtual void drawOverSummary(MatchState& m) = 0;
+  virtual void clearRows(int first, int last) = 0;
+  virtual void showDismissedBatsman(const MatchState& m, int slot) = 0;
+  // Clears the wicket rows 16 to 19 and puts the cursor on row 17.
+  virtual void clearDismissal() = 0;
+  virtual void showNewBatsman(const MatchState& m, int slot) = 0;
+  virtual void showRestrictionsOff() = 0;
+  virtual void clearScreen() = 0;
+
+  // Innings end and match end.
+  virtual void closeFiles() = 0;
+  // Career statistics of both teams, the end-of-innings block and the innings card.
+  virtual void recordInnings(MatchState& m) = 0;
+  // The result blocks of both files and, unless abandoned, the end-of-match summary.
+  virtual void recordResult(MatchState& m, const std::string& manOfTheMatch) = 0;
+  virtual void showResultScreen(const MatchState& m, const std::string& resultLine,
+                                const std::string& manOfTheMatch) = 0;
+  virtual void waitKey() = 0;
+  virtual void showLastScore() = 0;
+};
+
+}  // namespace longroom

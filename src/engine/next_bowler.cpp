@@ -1,0 +1,309 @@
+#include "engine/next_bowler.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/bowling_kinds.h"
+#include "engine/draws.h"
+#include "engine/match_state.h"
+
+namespace longroom {
+namespace {
+
+constexpr int kThousandthTry = 1000;
+constexpr int kAcceptAnyTry = 10000;
+constexpr int kFallbackTry = 10200;
+
+// What every attempt of one choice reads from the match, which the choice never changes.
+struct ChoiceFacts {
+  explicit ChoiceFacts(const MatchState& match)
+      : m(match),
+        progress(static_cast<double>(m.inningsBalls) / m.inningsBallLimit),
+        // Byes are left out of the bound, and it is over the match's overs, not the overs bowled.
+        lateEconomyBound(static_cast<double>(m.batsmenRuns + m.wides + m.noBalls + m.legByes) /
+                         m.oversPerInnings * 6),
+        lastBowler(m.fielding[static_cast<std::size_t>(m.bowlerSlot)]),
+        nextOverIsLast(m.inningsBallLimit - m.inningsBalls == 6) {}
+
+  const MatchState& m;
+  double progress;  // the share of the innings' balls bowled
+  double lateEconomyBound;
+  const FieldingSlot& lastBowler;
+  bool nextOverIsLast;
+};
+
+// One attempt of the choice: the candidate slot c and the verdict so far. The candidate's
+// figures are read once, when he becomes the candidate, since every criterion tests them.
+struct Attempt {
+  Attempt(const ChoiceFacts& choice, Draws& d, int attemptNumber)
+      : facts(choice), m(choice.m), draws(d), tries(attemptNumber) {}
+
+  const ChoiceFacts& facts;
+  const MatchState& m;
+  Draws& draws;
+  int tries;
+  int c = 0;  // set through setCandidate
+  bool accept = false;
+
+  int balls = 0;
+  int average = 0;
+  int wickets = 0;
+  double runsPerBall = 0;  // formed only when he has bowled
+  bool spin = false, legBreak = false, keeper = false;
+
+  void setCandidate(int slot) {
+    c = slot;
+    if (c < 0 || c > kSlots) return;  // never read: the gate and the closing checks refuse it
+    const FieldingSlot& f = m.fielding[static_cast<std::size_t>(c)];
+    balls = f.ballsBowled;
+    average = f.bowlingAverage;
+    wickets = f.wickets;
+    runsPerBall = balls > 0 ? static_cast<double>(f.runsConceded) / balls : 0;
+    spin = f.spinStyle;
+    legBreak = f.breakStyle;
+    keeper = f.keeperStyle;
+  }
+};
+
+// The tests of a criterion are combined with & and |, not && and ||: each is cheap and safe to
+// make, and a branch on a random roll would be mispredicted as often as not.
+void criterionA(Attempt& at) {
+  const bool half = at.draws.roll(2) == 1;
+  at.accept |= (at.balls > 0) & (at.runsPerBall < 0.7) & half;
+}
+
+void criterionB(Attempt& at) {
+  const bool half = at.draws.roll(2) == 1;
+  at.accept |= (at.balls > 0) & (at.runsPerBall < 0.83) & (at.facts.lastBowler.wickets > 0) & half;
+}
+
+void criterionC(Attempt& at) { at.accept |= at.spin & (at.average < 35); }
+
+void criterionD(Attempt& at) { at.accept |= at.legBreak & (at.average < 35); }
+
+void criterionE(Attempt& at) {
+  const bool half = at.draws.roll(2) == 1;
+  at.accept |= (at.average <= 30) & half;
+}
+
+void criterionF(Attempt& at) {
+  const bool quarter = at.draws.roll(4) == 1;
+  at.accept |= (at.average < 40) & quarter;
+}
+
+void criterionG(Attempt& at) {
+  const bool thirtieth = at.draws.roll(30) == 1;
+  at.accept |= (at.average < 65) & thirtieth;
+}
+
+void criterionH(Attempt& at) {
+  const bool tenth = at.draws.roll(10) == 1;
+  at.accept |= (at.average < 50) & tenth;
+}
+
+void criterionI(Attempt& at) {
+  const bool evens = at.draws.roll(1) == 1;
+  at.accept |= (at.balls > 0) & (at.runsPerBall < 0.67) & evens;
+}
+
+void criterionJ(Attempt& at) {
+  at.accept |= (at.balls > 0) & (at.facts.progress > 0.7) & (at.runsPerBall < 0.6);
+}
+
+void criterionK(Attempt& at) {
+  const bool evens = at.draws.roll(1) == 1;
+  at.accept &= !((at.balls >= 18) & (at.runsPerBall > 1) & (at.wickets == 0) & evens);
+}
+
+void criterionL(Attempt& at) {
+  const bool third = at.draws.roll(3) == 1;
+  at.accept &= !((at.balls >= 18) & (at.runsPerBall > 0.85) & (at.wickets == 0) & third);
+}
+
+// Spinners are kept out of the first overs.
+void criterionM(Attempt& at) {
+  at.accept &= !((at.facts.progress < 0.15) & (at.spin | at.legBreak));
+  at.draws.reseed();
+}
+
+void criterionN(Attempt& at) {
+  const bool evens = at.draws.roll(1) == 1;
+  at.accept &= !((at.average > 35) & evens);
+}
+
+void criterionO(Attempt& at) {
+  if (at.tries > kAcceptAnyTry) at.accept = true;
+}
+
+// The opening bowlers keep overs for the end of the innings.
+bool keepsOversForTheEnd(const Attempt& at, int opener) {
+  return at.c == opener && at.balls >= 0.6 * at.m.bowlerBallLimit &&
+         at.m.inningsBalls < 0.6 * at.m.inningsBallLimit;
+}
+
+void criterionP(Attempt& at) {
+  if (keepsOversForTheEnd(at, at.m.openingBowlerSlot)) at.accept = false;
+}
+
+void criterionQ(Attempt& at) {
+  if (keepsOversForTheEnd(at, at.m.otherEndBowlerSlot)) at.accept = false;
+}
+
+void criterionR(Attempt& at) {
+  if (at.m.inningsBalls == 6 && at.m.bowlerSlot != at.m.otherEndBowlerSlot)
+    at.setCandidate(at.m.otherEndBowlerSlot);
+}
+
+bool economicalLate(const Attempt& at, int opener) {
+  const MatchState& m = at.m;
+  return at.c == opener && at.balls > 0 && m.inningsBalls > 0.7 * m.inningsBallLimit &&
+         at.runsPerBall < at.facts.lateEconomyBound;
+}
+
+void criterionS(Attempt& at) {
+  if (economicalLate(at, at.m.openingBowlerSlot)) at.accept = true;
+}
+
+void criterionT(Attempt& at) {
+  if (economicalLate(at, at.m.otherEndBowlerSlot)) at.accept = true;
+}
+
+void criterionU(Attempt& at) {
+  if (at.m.inningsBalls == at.m.inningsBallLimit - 6 && at.c == at.m.openingBowlerSlot)
+    at.accept = true;
+}
+
+void criterionV(Attempt& at) {
+  if (at.m.inningsBalls == at.m.inningsBallLimit - 6 && at.c == at.m.otherEndBowlerSlot)
+    at.accept = true;
+}
+
+void criterionW(Attempt& at) {
+  if (at.balls == at.m.bowlerBallLimit - 6) at.accept = true;
+}
+
+void criteriaAThroughJ(Attempt& at) {
+  criterionA(at);
+  criterionB(at);
+  criterionC(at);
+  criterionD(at);
+  criterionE(at);
+  criterionF(at);
+  criterionG(at);
+  criterionH(at);
+  criterionI(at);
+  criterionJ(at);
+}
+
+void takeThousandthTry(Attempt& at) {
+  if (at.tries == kThousandthTry && at.m.bowlerSlot != 11) at.setCandidate(11);
+}
+
+bool passesGate(const Attempt& at) {
+  if (at.c < 1 || at.c > kSlots) return false;
+  return at.average <= 80 && at.c != at.m.bowlerSlot && !at.keeper &&
+         at.balls < at.m.bowlerBallLimit;
+}
+
+// The best-averaged bowler with two overs or more left; of equal averages the later slot.
+int bestRestedBowler(const MatchState& m) {
+  int best = 1;
+  for (int s = 1; s <= kSlots; ++s) {
+    const FieldingSlot& f = m.fielding[static_cast<std::size_t>(s)];
+    if (f.bowlingAverage <= m.fielding[static_cast<std::size_t>(best)].bowlingAverage &&
+        f.ballsBowled < m.bowlerBallLimit - 6)
+      best = s;
+  }
+  return best;
+}
+
+void criterionX(Attempt& at) {
+  const bool evens = at.draws.roll(1) == 1;
+  if (!(evens && at.facts.nextOverIsLast)) return;
+  const MatchState& m = at.m;
+  if (m.fielding[static_cast<std::size_t>(m.openingBowlerSlot)].ballsBowled < m.bowlerBallLimit) {
+    at.setCandidate(m.openingBowlerSlot);
+    at.accept = true;
+  } else if (m.fielding[static_cast<std::size_t>(m.otherEndBowlerSlot)].ballsBowled <
+             m.bowlerBallLimit) {
+    at.setCandidate(m.otherEndBowlerSlot);
+    at.accept = true;
+  } else if (const int best = bestRestedBowler(m); best != m.bowlerSlot) {
+    at.setCandidate(best);
+    at.accept = true;
+  } else {
+    at.setCandidate(static_cast<int>(std::floor(at.draws.uniform() * kSlots)) + 1);
+    takeThousandthTry(at);
+    if (passesGate(at)) criteriaAThroughJ(at);
+  }
+}
+
+// Every criterion in order, each on the verdict the ones before it left.
+void allCriteria(Attempt& at) {
+  criteriaAThroughJ(at);
+  criterionK(at);
+  criterionL(at);
+  criterionM(at);
+  criterionN(at);
+  criterionO(at);
+  criterionP(at);
+  criterionQ(at);
+  criterionR(at);
+  criterionS(at);
+  criterionT(at);
+  criterionU(at);
+  criterionV(at);
+  criterionW(at);
+  criterionX(at);
+}
+
+// The checks that close every attempt; true when the attempt ends the choice.
+bool endsTheChoice(Attempt& at) {
+  const MatchState& m = at.m;
+  if (at.c == m.bowlerSlot) return false;
+  if (at.facts.lastBowler.bowlingAverage > 98) at.accept = false;
+  const bool inRange = at.c >= 1 && at.c <= kSlots;
+  if (at.tries >= kFallbackTry && inRange && at.balls < m.bowlerBallLimit && at.c != m.keeperSlot)
+    at.accept = true;
+  if (at.c == m.keeperSlot) at.accept = false;
+  return at.accept && inRange && at.balls < m.bowlerBallLimit;
+}
+
+// Whether some slot could end the choice; without one the loop would never end.
+bool anyoneCanBowl(const MatchState& m) {
+  for (int s = 1; s <= kSlots; ++s) {
+    if (s != m.bowlerSlot && s != m.keeperSlot &&
+        m.fielding[static_cast<std::size_t>(s)].ballsBowled < m.bowlerBallLimit)
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int drawBowlerCandidate(Draws& draws) {
+  // U x 11 is never negative: dropping its fraction is its floor.
+  int c = static_cast<int>(draws.uniform() * kSlots) + 3;
+  if (c == 12) c = draws.roll(1) == 1 ? 7 : 1;
+  if (c > 11) c = draws.roll(1) == 1 ? 1 : 2;
+  return c;
+}
+
+int chooseNextBowler(const MatchState& m, Draws& draws) {
+  if (!anyoneCanBowl(m)) throw std::logic_error("no fielder can bowl the next over");
+  const ChoiceFacts facts(m);
+  for (int tries = 1;; ++tries) {
+    Attempt at(facts, draws, tries);
+    at.setCandidate(drawBowlerCandidate(draws));
+    takeThousandthTry(at);
+    if (passesGate(at)) allCriteria(at);
+    if (endsTheChoice(at)) return at.c;
+  }
+}
+
+int chooseNextBowler(MatchState& m, Random& random) {
+  RandomDraws draws(random);
+  return chooseNextBowler(static_cast<const MatchState&>(m), draws);
+}
+
+}  // namespace longroom

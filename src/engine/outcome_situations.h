@@ -1,0 +1,450 @@
+#pragma once
+
+// The 31 situations of a delivery. Every roll of a rule is drawn before its condition is
+// tested, so the same rules always take the same draws; a nested rule draws only when the
+// test above it holds.
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/outcome_rules.h"
+
+namespace longroom::situation_rules {
+
+using O = Outcome;
+
+template <typename D>
+void situation0(const OutcomeInputs&, D&, O&) {}
+
+template <typename D>
+void situation1(const OutcomeInputs&, D&, O& code) {
+  code = O::One;
+}
+
+template <typename D>
+void situation2(const OutcomeInputs& in, D& draws, O& code) {
+  code = O::Zero;
+  const bool chance = draws.roll(6) == 1;
+  if (chance && in.wk < 6 && in.B < 30) {
+    const bool fifth = draws.roll(5) == 1;
+    const bool half = draws.roll(2) == 1;
+    if (in.A > 33 && fifth) code = O::Wicket;
+    if (in.A <= 33 && half) code = O::Wicket;
+  }
+}
+
+template <typename D>
+void situation3(const OutcomeInputs& in, D& draws, O& code) {
+  code = O::Zero;
+  {  // (a)
+    const bool third = draws.roll(3) == 1;
+    const bool evens = draws.roll(1) == 1;
+    if (third && in.B < 50 && (in.A < 30 || evens)) code = O::Wicket;
+  }
+  {  // (b)
+    const bool five = draws.roll(6) == 5;
+    if (in.wk < 5 && in.A > 30 && five && in.n < 1.8 * in.ov) code = O::Four;
+  }
+  if (in.F > 1) {  // (c)
+    const bool evens = draws.roll(1) == 1;
+    if (in.R / in.F > 1 && evens && code == O::Four) code = O::One;
+  }
+}
+
+template <typename D>
+void situation4(const OutcomeInputs& in, D& draws, O& code) {
+  const bool three = draws.roll(10) == 3;
+  code = in.B <= 25 && three ? O::Wicket : O::One;
+}
+
+template <typename D>
+void situation5(const OutcomeInputs& in, D& draws, O& code) {
+  {  // (a)
+    const bool seventh = draws.roll(7) == 1;
+    if (in.A < 40 && seventh) {
+      code = O::Wicket;
+    } else {
+      const bool evens = draws.roll(1) == 1;
+      if (in.pitch == 1 && evens) code = O::Four;
+    }
+  }
+  if (in.F > 1) {  // (b)
+    const bool third = draws.roll(3) == 1;
+    if (in.R / in.F > 0.9 && third && code == O::Four) code = O::One;
+  }
+}
+
+template <typename D>
+void situation6(const OutcomeInputs& in, D& draws, O& code) {
+  code = O::Wide;
+  {  // (a)
+    const bool half = draws.roll(2) == 1;
+    const bool evens = draws.roll(1) == 1;
+    if (half && in.B < 40 && (in.A < 30 || evens)) code = O::Wicket;
+  }
+  {  // (b)
+    const bool fifth = draws.roll(5) == 1;
+    if (in.part > 100 && fifth && in.B < 30) code = O::Wicket;
+  }
+}
+
+template <typename D>
+void situation7(const OutcomeInputs&, D&, O& code) {
+  code = O::ByClass;
+}
+
+template <typename D>
+void situation8(const OutcomeInputs& in, D& draws, O& code) {
+  const bool tenth = draws.roll(10) == 1;
+  code = 40 <= in.A && in.A < 70 && tenth ? O::Wicket : O::One;
+}
+
+template <typename D>
+void situation9(const OutcomeInputs& in, D& draws, O& code) {
+  code = O::One;
+  const bool evens = draws.roll(1) == 1;
+  if (in.wk < 6 && evens && in.A > 40) code = O::Four;
+}
+
+template <typename D>
+void situation10(const OutcomeInputs& in, D& draws, O& code) {
+  code = O::Three;
+  const bool sixth = draws.roll(6) == 1;
+  if (in.wk < 4 && in.A > 35 && in.n > 60 && sixth) code = O::Four;
+}
+
+template <typename D>
+void situation11(const OutcomeInputs& in, D& draws, O& code) {
+  {  // (a)
+    const bool quarter = draws.roll(4) == 1;
+    code = in.A < 25 && quarter ? O::Wicket : O::Zero;
+  }
+  {  // (b)
+    const bool quarter = draws.roll(4) == 1;
+    if (in.R > 2 * in.A && quarter) code = O::Wicket;
+  }
+}
+
+template <typename D>
+void situation12(const OutcomeInputs& in, D& draws, O& code) {
+  const bool third = draws.roll(3) == 1;
+  if (in.wk < 7 && in.n > 240 && in.A > 35 && third) {
+    code = O::Four;
+    return;
+  }
+  const bool otherThird = draws.roll(3) == 1;
+  code = in.A < 35 && otherThird ? O::Wicket : O::One;
+}
+
+template <typename D>
+void situation13(const OutcomeInputs& in, D& draws, O& code) {
+  {  // (a)
+    const bool fifth = draws.roll(5) == 1;
+    const bool evens = draws.roll(1) == 1;
+    if (in.A > 30 && in.wk < 6 && fifth && (in.B <= 25 || (in.B < 30 && evens))) code = O::Four;
+  }
+  {  // (b)
+    const bool tenth = draws.roll(10) == 1;
+    if (in.B < 40 && tenth && in.R > in.A) code = O::Wicket;
+  }
+  {  // (c)
+    const bool evens = draws.roll(1) == 1;
+    if (in.A + in.A2 < in.part && evens) code = O::Wicket;
+  }
+}
+
+template <typename D>
+void situation14(const OutcomeInputs& in, D& draws, O& code) {
+  {  // (a)
+    const bool evens = draws.roll(1) == 1;
+    code = in.X > 0 && evens ? O::Six : O::One;
+  }
+  {  // (b)
+    const bool third = draws.roll(3) == 1;
+    if (in.B < 25 && in.part > (in.A + in.A2) / 2 && third) code = O::Wicket;
+  }
+}
+
+template <typename D>
+void situation15(const OutcomeInputs& in, D& draws, O& code) {
+  if (in.A > 10 && in.wk < 6) code = O::Four;  // (a)
+  {                                            // (b)
+    const bool evens = draws.roll(1) == 1;
+    if (in.B < 35 && in.R > 2 * in.A && evens) code = O::Wicket;
+  }
+}
+
+template <typename D>
+void situation16(const OutcomeInputs& in, D& draws, O& code) {
+  code = O::LegBye;
+  if (in.B > 35 && in.A > 30) code = O::Four;  // (a)
+  if (in.left <= 6) {                          // (b)
+    const bool half = draws.roll(2) == 1;
+    if (in.A > 30 && half) code = O::Four;
+  }
+}
+
+template <typename D>
+void situation17(const OutcomeInputs& in, D& draws, O& code) {
+  code = O::Two;
+  if (draws.roll(20) == 1) code = O::Wicket;  // (a)
+  if (in.B > 80) code = O::Four;              // (b)
+}
+
+template <typename D>
+void situation18(const OutcomeInputs& in, D& draws, O& code) {
+  code = O::NoBall;
+  if (draws.roll(20) == 1) code = O::OneBye;       // (a)
+  if (draws.roll(35) == 1) code = O::FourByes;     // (b)
+  if (in.A > 30 && in.pitch == 1) code = O::Four;  // (c)
+  {                                                // (d)
+    const bool fifth = draws.roll(5) == 1;
+    if (in.B <= 25 && fifth && in.bat > 50 && in.wk == 0) code = O::Wicket;
+  }
+}
+
+template <typename D>
+void situation19(const OutcomeInputs& in, D&, O& code) {
+  code = O::One;
+  if (in.left > 0) {
+    if (in.B < 25 && in.A < 30 && (in.first + 1 - in.tot) / in.left * 6 > 8) code = O::Wicket;
+  }
+}
+
+template <typename D>
+void situation20(const OutcomeInputs& in, D& draws, O& code) {
+  code = O::Zero;
+  {  // (a)
+    const bool quarter = draws.roll(4) == 1;
+    if (in.B > 25 && in.A > 30 && in.wk < 7 && quarter && in.left < 60) code = O::Four;
+  }
+  {  // (b)
+    const bool sixteenth = draws.roll(16) == 1;
+    if (in.B < 45 && sixteenth && in.R > 1.5 * in.A) code = O::Wicket;
+  }
+  {  // (c)
+    const bool sixteenth = draws.roll(16) == 1;
+    if (in.B < 55 && sixteenth && in.R > 2 * in.A) code = O::Wicket;
+  }
+  {  // (d)
+    const bool sixteenth = draws.roll(16) == 1;
+    if (in.B < 65 && sixteenth && in.R > 3 * in.A) code = O::Wicket;
+  }
+}
+
+template <typename D>
+void situation21(const OutcomeInputs& in, D& draws, O& code) {
+  code = O::Zero;
+  const bool evens = draws.roll(1) == 0;
+  if (in.A > 30 && in.wk < 4 && evens) code = O::Four;
+}
+
+// After a first innings of no run, tot / first counts as above 0.85 once tot > 0.
+inline bool chaseNearlyDone(const OutcomeInputs& in) {
+  if (in.first == 0) return in.tot > 0;
+  return in.tot / in.first > 0.85;
+}
+
+template <typename D>
+void situation22(const OutcomeInputs& in, D& draws, O& code) {
+  if (in.wk < 5 && in.n > 5.4 * in.ov) {  // (a)
+    const bool third = draws.roll(3) == 1;
+    if (in.A < 35 && third) {
+      code = O::Two;
+    } else if (draws.roll(2) == 0) {
+      code = O::Four;
+    }
+  }
+  {  // (b)
+    const bool eighth = draws.roll(8) == 1;
+    const bool lateInInnings =
+        (in.inn == 2 && chaseNearlyDone(in)) || (in.inn == 1 && in.n / (6 * in.ov) > 0.9);
+    if (in.wk < 5 && eighth && in.S < 6 && in.R > in.A && lateInInnings) code = O::Wicket;
+  }
+}
+
+template <typename D>
+void situation23(const OutcomeInputs& in, D& draws, O& code) {
+  {  // (a)
+    const bool evens = draws.roll(1) == 1;
+    code = in.A < 35 && (in.B < 25 || (in.B < 30 && evens)) ? O::Wicket : O::Zero;
+  }
+  {  // (b)
+    const bool fifth = draws.roll(5) == 1;
+    if (in.B < 35 && in.A + in.A2 < in.part && fifth) code = O::Wicket;
+  }
+  {  // (c)
+    const bool twentieth = draws.roll(20) == 1;
+    if (in.B < 30 && twentieth && in.bat > 50 && in.wk == 0) code = O::Wicket;
+  }
+  {  // (d)
+    const bool tenth = draws.roll(10) == 1;
+    if (in.B < 40 && tenth && in.R > in.A / 2 && in.pitch == -1) code = O::Wicket;
+  }
+}
+
+template <typename D>
+void situation24(const OutcomeInputs& in, D& draws, O& code) {
+  code = O::Zero;
+  if (in.n > 5.4 * in.ov) {  // (a)
+    const bool fifth = draws.roll(5) == 1;
+    code = in.B < 35 && fifth && in.A < 40 ? O::Wicket : O::Four;
+  }
+  {  // (b)
+    const bool fifth = draws.roll(5) == 1;
+    if (in.B <= 40 && in.A < 30 && fifth) code = O::Wicket;
+  }
+  if (in.BB > 0) {  // (c)
+    if (in.BW == 0 && in.BR / in.BB < 0.67 && in.R > in.A) code = O::Wicket;
+  }
+  {  // (d)
+    const bool fifth = draws.roll(5) == 1;
+    if (in.B < 40 && fifth && in.F < in.R && in.n / (6 * in.ov) > 0.86 && in.wk <= 5 && in.S <= 5)
+      code = O::Wicket;
+  }
+}
+
+template <typename D>
+void situation25(const OutcomeInputs& in, D& draws, O& code) {
+  code = O::ByClass;
+  const bool third = draws.roll(3) == 1;
+  if (in.B < 25 && third) code = O::Wicket;
+}
+
+template <typename D>
+void situation26(const OutcomeInputs& in, D& draws, O& code) {
+  code = O::One;
+  if (in.n > 5.4 * in.ov) {  // (a)
+    const bool third = draws.roll(3) == 1;
+    code = in.B < 30 && third && in.A < 30 ? O::Wicket : O::Four;
+  }
+  {  // (b)
+    const bool half = draws.roll(2) == 1;
+    if (in.B < 35 && in.R > 2 * in.A && half) code = O::Wicket;
+  }
+  {  // (c)
+    const bool tenth = draws.roll(10) == 1;
+    if (in.B < 40 && tenth && in.R > in.A && in.pitch == -1) code = O::Wicket;
+  }
+}
+
+template <typename D>
+void situation27(const OutcomeInputs& in, D& draws, O& code) {
+  code = O::Zero;
+  if (in.n > 5.4 * in.ov) {  // (a)
+    const bool third = draws.roll(3) == 1;
+    code = in.B < 30 && third && in.A < 25 ? O::Wicket : O::Four;
+  }
+  {  // (b)
+    const bool two = draws.roll(15) == 2;
+    if (in.B < 40 && two && in.R > in.A) code = O::Wicket;
+  }
+}
+
+template <typename D>
+void situation28(const OutcomeInputs& in, D& draws, O& code) {
+  code = O::Zero;
+  if (in.left < 60) {
+    const bool notFive = draws.roll(5) != 5;
+    if (in.wk < 5 && notFive) {
+      if (in.B > 25) {
+        code = O::Four;
+      } else if (draws.roll(1) == 1) {
+        code = O::Wicket;
+      }
+    }
+  }
+}
+
+template <typename D>
+void situation29(const OutcomeInputs& in, D& draws, O& code) {
+  code = O::One;
+  if (in.left <= 6) {
+    const bool half = draws.roll(2) == 1;
+    if (in.A > 30 && half) code = O::Four;
+  }
+}
+
+template <typename D>
+void situation30(const OutcomeInputs& in, D& draws, O& code) {
+  {  // (a)
+    const bool evens = draws.roll(1) == 1;
+    code = in.B < 30 && evens && in.A < 34 ? O::Wicket : O::Zero;
+  }
+  {  // (b)
+    const bool third = draws.roll(3) == 1;
+    if (30 <= in.B && in.B < 40 && in.A < 30 && third) code = O::Wicket;
+  }
+}
+
+// The rules of situation d applied to code; a switch, not a table, so a caller can inline them.
+template <typename D>
+void applySituationRules(int d, const OutcomeInputs& in, D& draws, Outcome& code) {
+  switch (d) {
+    case 0:
+      return situation0(in, draws, code);
+    case 1:
+      return situation1(in, draws, code);
+    case 2:
+      return situation2(in, draws, code);
+    case 3:
+      return situation3(in, draws, code);
+    case 4:
+      return situation4(in, draws, code);
+    case 5:
+      return situation5(in, draws, code);
+    case 6:
+      return situation6(in, draws, code);
+    case 7:
+      return situation7(in, draws, code);
+    case 8:
+      return situation8(in, draws, code);
+    case 9:
+      return situation9(in, draws, code);
+    case 10:
+      return situation10(in, draws, code);
+    case 11:
+      return situation11(in, draws, code);
+    case 12:
+      return situation12(in, draws, code);
+    case 13:
+      return situation13(in, draws, code);
+    case 14:
+      return situation14(in, draws, code);
+    case 15:
+      return situation15(in, draws, code);
+    case 16:
+      return situation16(in, draws, code);
+    case 17:
+      return situation17(in, draws, code);
+    case 18:
+      return situation18(in, draws, code);
+    case 19:
+      return situation19(in, draws, code);
+    case 20:
+      return situation20(in, draws, code);
+    case 21:
+      return situation21(in, draws, code);
+    case 22:
+      return situation22(in, draws, code);
+    case 23:
+      return situation23(in, draws, code);
+    case 24:
+      return situation24(in, draws, code);
+    case 25:
+      return situation25(in, draws, code);
+    case 26:
+      return situation26(in, draws, code);
+    case 27:
+      return situation27(in, draws, code);
+    case 28:
+      return situation28(in, draws, code);
+    case 29:
+      return situation29(in, draws, code);
+    case 30:
+      return situation30(in, draws, code);
+  }
+  throw std::out_of_range("no situation " + std::to_string(d));
+}
+
+}  // namespace longroom::situation_rules

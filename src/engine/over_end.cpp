@@ -1,0 +1,57 @@
+#include <algorithm>
+#include <utility>
+
+#include "base/random.h"
+#include "engine/match_engine.h"
+#include "engine/match_hooks.h"
+#include "engine/match_state.h"
+#include "engine/next_bowler.h"
+
+namespace longroom {
+
+void MatchEngine::endOver() {
+  int k = m_.inningsBalls / 6;
+  oversEnded_ = k;
+  // The maiden is counted before the end-of-over block is written, so the two agree.
+  if (m_.inningsTotal() - m_.lastOverTotal == 0) m_.bowler().maidens += 1;
+  hooks_.commentate(-1, m_);
+  m_.overTotals[k] = m_.inningsTotal();
+  m_.overRuns[k] = m_.overTotals[k] - m_.overTotals[k - 1];
+  m_.lastOverTotal = m_.inningsTotal();
+
+  if (k == m_.restrictionOvers) {
+    hooks_.showRestrictionsOff();
+    if (m_.FastMode == -1) hooks_.pause(1);
+    hooks_.clearRows(23, 23);
+  }
+  std::swap(m_.strikerSlot, m_.nonStrikerSlot);
+  hooks_.clearRows(7, 13);
+  if ((k % 15 == 0 && m_.FastMode == -1) || m_.wicketsDown >= 10 ||
+      m_.inningsBalls == m_.inningsBallLimit) {
+    hooks_.showGraph(m_);
+  }
+  random_.reseed();
+
+  bool endsInnings = m_.inningsBalls == m_.inningsBallLimit || chasePassed();
+  m_.previousBowlerSlot = m_.bowlerSlot;
+  if (endsInnings) {
+    // No bowler is chosen for an over that will not be bowled; the final scorecards show the
+    // last over's bowler and the batsmen at the ends they ran to.
+    std::swap(m_.strikerSlot, m_.nonStrikerSlot);
+  } else {
+    m_.bowlerSlot = chooseNextBowler(m_, random_);
+  }
+
+  if (m_.FastMode == 1 && m_.bowler().ballsBowled == 0) {
+    int largest = 0;
+    for (int s = 1; s <= kSlots; ++s) largest = std::max(largest, m_.fielding[s].spellOrder);
+    m_.bowler().spellOrder = 1 + largest;
+  }
+  if (m_.FastMode == -1) {
+    hooks_.showOverEndCards(m_);
+  } else {
+    hooks_.clearScreen();
+  }
+}
+
+}  // namespace longroom

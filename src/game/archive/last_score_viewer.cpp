@@ -1,0 +1,31 @@
+#include "game/archive/last_score_viewer.h"
+
+#include "console/console.h"
+#include "console/prompts.h"
+#include "game/archive/score_pager.h"
+#include "game/common/folder_screens.h"
+#include "game/menu/session.h"
+#include "store/data_dir.h"
+
+namespace longroom {
+
+void showLastScore(Session& s) {
+  Console& con = s.con;
+  con.cls();
+  con.locate(7, 1);
+  pageScoreLines(con, s.dir.readLines("score.txt"));
+  con.printAt(14, 1, "Do you want to make a save a copy of the scores ");
+  if (yesNo(con) != 1) return;
+  con.printAt(15, 1, "Enter Filename: ");
+  con.lineBreak();
+  std::string name = askCopyName(con, 15, 25, ".sct");
+  con.locate(17, 1);
+  con.print("Saving file as " + name + ".sct", true);
+  con.lineBreak();
+  copyConfirming(con, s.dir, "score.txt", name + ".sct");
+  con.lineBreak();
+  con.print("Press any key to continue");
+  con.waitKey();
+}
+
+}  // namespace longroom

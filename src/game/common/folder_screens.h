@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+namespace longroom {
+
+class Console;
+class DataDir;
+
+// Copies source over target as DataDir::copyReplacing does, but an existing target is replaced
+// only after the user answers Y.
+void copyConfirming(Console& con, const DataDir& dir, std::string_view source,
+                    std::string_view target);
+
+// Prints the matching names as NAME.EXT in upper case, five to a row in 16-column fields, from
+// column 1 of the cursor row; the cursor ends at column 1 of the row after.
+void wideListing(Console& con, const DataDir& dir, std::string_view extension);
+
+}  // namespace longroom

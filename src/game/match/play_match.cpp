@@ -1,0 +1,25 @@
+#include "game/match/play_match.h"
+
+#include "base/clock.h"
+#include "base/unwind.h"
+#include "engine/match_engine.h"
+#include "engine/match_state.h"
+#include "game/match/interactive_hooks.h"
+#include "game/match/match_setup.h"
+#include "game/menu/session.h"
+#include "records/score_file.h"
+
+namespace longroom {
+
+void playOneDayMatch(Session& session) {
+  MatchState m;
+  runMatchSetup(session, m);
+  loadInningsSlots(m, m.battingSide());
+  countMatchInTeamFiles(session, m);
+  writeScoreFileHeader(session.dir, m, session.clock.today());
+  InteractiveHooks hooks(session);
+  MatchEngine(m, session.random, hooks).play();
+  throw ProgramEnd{0};
+}
+
+}  // namespace longroom

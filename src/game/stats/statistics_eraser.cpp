@@ -1,0 +1,58 @@
+#include "game/stats/statistics_eraser.h"
+
+#include <vector>
+
+#include "console/console.h"
+#include "console/prompts.h"
+#include "game/menu/session.h"
+#include "game/stats/team_listing.h"
+#include "game/teams/team_selection.h"
+#include "store/data_dir.h"
+#include "store/team_file.h"
+
+namespace longroom {
+namespace {
+
+// Asks before clearing one team file; a name that is no team file is passed over, so erasing
+// never brings a file into being.
+void offerToClear(Session& s, const std::string& fileName) {
+  Console& con = s.con;
+  if (!isTeamFile(s.dir, fileName)) return;
+  const std::string name = *s.dir.resolve(fileName);
+  const std::string teamName = trim(text(TeamFile::read(s.dir, name).record(kHeaderRecord).name));
+  con.print("Clear all stats from " + teamName + " (" + toUpper(fileName) + ")");
+  if (yesNo(con) == 1) {
+    updateTeamFile(s.dir, name, [](TeamFile& file) {
+      for (int r = 1; r <= kHeaderRecord; ++r) {
+        TeamRecord record = file.record(r);
+        record.clearStatistics();
+        file.setRecord(r, record);
+      }
+    });
+  }
+  con.lineBreak();
+}
+
+}  // namespace
+
+void eraseStatistics(Session& s) {
+  Console& con = s.con;
+  con.cls();
+  con.printAt(1, 1, "STATS ERASER    (Press ESC to step by step erase stats of each team)");
+  pickFromWideListing(s);
+  if (!s.pickedCode.empty()) {
+    offerToClear(s, teamFileName(s.pickedCode));
+  } else {
+    s.dir.bareListing(".src");
+    const std::vector<std::string> names = teamListing(s.dir);
+    con.cls();
+    con.print("Do you want to delete all stats (confirming for each team) ");
+    if (yesNo(con) != 1) return;
+    con.lineBreak();
+    for (const std::string& name : names) offerToClear(s, name);
+  }
+  con.flags.escape = 1;
+  waitKeyAndEcho(con);
+}
+
+}  // namespace longroom

@@ -1,0 +1,19 @@
+#include "game/stats/team_listing.h"
+
+#include "store/data_dir.h"
+
+namespace longroom {
+
+std::vector<std::string> teamListing(const DataDir& dir) {
+  std::vector<std::string> lines = dir.readLines("flssrc.txt");
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].size() > 7) {
+      if (++i == lines.size()) break;
+    }
+    names.push_back(lines[i]);
+  }
+  return names;
+}
+
+}  // namespace longroom

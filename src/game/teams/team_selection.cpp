@@ -1,0 +1,103 @@
+#include "game/teams/team_selection.h"
+
+#include "base/number_format.h"
+#include "console/console.h"
+#include "console/prompts.h"
+#include "game/common/folder_screens.h"
+#include "game/menu/session.h"
+#include "store/data_dir.h"
+#include "store/team_file.h"
+
+namespace longroom {
+namespace {
+
+constexpr const char* kInvalidTeamFile = "INVALID OR CORRUPTED TEAM FILE   ";
+
+// Moves to a column of the cursor row, blanking what lies between; a figure that ran past the
+// column is overwritten, never pushed to the next row.
+void toColumn(Console& con, int col) {
+  if (con.cursorCol() < col) {
+    con.spaces(col - con.cursorCol());
+  } else {
+    con.locate(con.cursorRow(), col);
+  }
+}
+
+// Asks for a code at the given place until it names a team file, Escape is pressed or the pick
+// is for a deletion; the invalid-file message goes to messageRow.
+void askForCode(Session& s, int row, int messageRow, int clearedRow) {
+  Console& con = s.con;
+  for (;;) {
+    if (clearedRow > 0) clearRow(con, clearedRow);
+    con.printAt(row, 1, "Enter 3 letter code: ");
+    s.pickedCode = textField(con, row, 25, 3, "");
+    bool valid = isTeamFile(s.dir, teamFileName(s.pickedCode));
+    if (!valid) centredText(con, kInvalidTeamFile, messageRow);
+    if (valid || con.flags.escape == 1 || s.teamPickMode == 1) break;
+  }
+  s.teamPickMode = -1;
+}
+
+}  // namespace
+
+void pickFromWideListing(Session& s) {
+  Console& con = s.con;
+  for (int row : {4, 5, 6}) clearRow(con, row);
+  con.printAt(5, 1, " TEAM FILES in");
+  con.locate(8, 1);
+  wideListing(con, s.dir, ".src");
+  askForCode(s, 3, 22, 0);
+}
+
+void showTeamTable(Session& s) {
+  Console& con = s.con;
+  s.dir.bareListing(".src");
+  std::vector<std::string> lines = s.dir.readLines("flssrc.txt");
+  con.lineBreak();
+  const std::pair<int, const char*> headings[] = {{4, "Code"}, {11, "Team"}, {34, "P"},
+                                                  {41, "W"},   {48, "T"},    {54, "N/R"},
+                                                  {62, "L"},   {70, "W%M"}};
+  for (const auto& [col, heading] : headings) {
+    toColumn(con, col);
+    con.print(heading);
+  }
+  con.lineBreak();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    // A line too long for a code and ".src" names no team: the next line is taken instead.
+    if (lines[i].size() > 7 && ++i >= lines.size()) break;
+    const std::string& fileName = lines[i];
+    std::string code = toUpper(fileName.substr(0, fileName.size() >= 4 ? fileName.size() - 4 : 0));
+    TeamRecord header = TeamFile::read(s.dir, fileName).record(kHeaderRecord);
+    double played = header.played(), won = header.won(), lost = header.lost();
+    double tied = header.tied();
+    toColumn(con, 4);
+    con.print(code);
+    toColumn(con, 11);
+    con.print(text(header.name));
+    const std::pair<int, double> figures[] = {
+        {32, played}, {39, won}, {46, tied}, {53, played - won - lost - tied}, {60, lost}};
+    for (const auto& [col, value] : figures) {
+      toColumn(con, col);
+      con.print(formatPicture("###", value));
+    }
+    if (played == 0) {
+      toColumn(con, 65);
+      con.print("     - ");
+    } else {
+      toColumn(con, 68);
+      con.print(formatPicture("###.#", won * 100 / played));
+    }
+    con.lineBreak();
+  }
+}
+
+void pickBelowTeamTable(Session& s) {
+  if (s.con.cursorRow() > 20) {
+    pickFromWideListing(s);
+    return;
+  }
+  int r = s.con.cursorRow() + 1;
+  askForCode(s, r + 2, r + 2 == 22 ? 23 : 22, r);
+}
+
+}  // namespace longroom

@@ -1,0 +1,43 @@
+#include "records/headless_hooks.h"
+
+#include "engine/match_engine.h"
+#include "engine/match_state.h"
+#include "records/commentary_file.h"
+#include "records/match_records.h"
+
+namespace longroom {
+
+HeadlessHooks::HeadlessHooks(Random& words, const DataDir* records)
+    : words_(words), records_(records) {
+  if (records_) file_ = std::make_unique<CommentaryFile>(*records_);
+}
+
+HeadlessHooks::~HeadlessHooks() = default;
+
+void HeadlessHooks::openCommentaryFile() {
+  if (file_) file_->open();
+}
+
+void HeadlessHooks::closeFiles() {
+  if (file_) file_->close();
+}
+
+void HeadlessHooks::commentate(int code, MatchState& m) {
+  commentary_.commentate(code, m, words_, nullptr, file_.get());
+}
+
+void HeadlessHooks::recordInnings(MatchState& m) {
+  if (records_) writeInningsRecords(*records_, m);
+}
+
+void HeadlessHooks::recordResult(MatchState& m, const std::string& manOfTheMatch) {
+  if (records_) writeResultRecords(*records_, m, manOfTheMatch, words_);
+}
+
+void playHeadlessMatch(MatchState& m, Random& random, Random& words) {
+  loadInningsSlots(m, m.battingSide());
+  HeadlessHooks hooks(words);
+  MatchEngine(m, random, hooks).play();
+}
+
+}  // namespace longroom

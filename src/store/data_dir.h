@@ -1,0 +1,64 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace longroom {
+
+// The data folder and the file commands over it. Every name is one file name inside the folder:
+// a name that could reach outside it is treated as a file that does not exist. Names are
+// matched without regard to letter case.
+class DataDir {
+ public:
+  explicit DataDir(std::filesystem::path root) : root_(std::move(root)) {}
+
+  const std::filesystem::path& root() const { return root_; }
+
+  // One plain file name: printable ASCII, no "/", "\" or control character, not "." or "..".
+  static bool isSafeName(std::string_view name);
+
+  // The name of the regular file this name means: the exact name when it exists, else the first
+  // (in byte order) whose name matches without regard to case.
+  std::optional<std::string> resolve(std::string_view name) const;
+  bool exists(std::string_view name) const { return resolve(name).has_value(); }
+  std::filesystem::path pathOf(std::string_view resolvedName) const { return root_ / resolvedName; }
+
+  // The whole content, or nothing when the file is missing or cannot be read. Never creates.
+  std::optional<std::string> readAll(std::string_view name) const;
+  // The text lines of a file (a line ends at LF, a CR before it is dropped, a lone CR also
+  // ends a line); a missing file has no lines.
+  std::vector<std::string> readLines(std::string_view name) const;
+  // Replaces (or creates) the file atomically: temporary file in the folder, flush, rename.
+  // Returns false when it could not be written; the old content then stays.
+  bool replaceAtomically(std::string_view name, std::string_view content) const;
+  // Appends text to a file, creating it; false when it could not be written.
+  bool append(std::string_view name, std::string_view content) const;
+  void remove(std::string_view name) const;
+  // Removes the temporary files that a replacement killed half-way left behind: those of
+  // processes that no longer run.
+  void removeStaleTemporaries() const;
+
+  // Regular files whose name ends with the extension (".src"), case-blind, sorted case-blind with
+  // ties in byte order.
+  std::vector<std::string> list(std::string_view extension) const;
+
+  // Copies source over target; a missing source does nothing; a source that is the target
+  // itself is left alone.
+  void copyReplacing(std::string_view source, std::string_view target) const;
+
+  // Writes the matching names, one per line, to flssrc.txt.
+  void bareListing(std::string_view extension) const;
+
+ private:
+  // Where a new file of this name goes: the resolved name when a case variant exists.
+  std::string targetName(std::string_view name) const;
+  std::filesystem::path root_;
+};
+
+// Text lines joined with CR LF line ends.
+std::string joinLines(const std::vector<std::string>& lines);
+
+}  // namespace longroom

@@ -1,0 +1,43 @@
+#include "store/team_file.h"
+
+#include "store/data_dir.h"
+
+namespace longroom {
+
+TeamFile TeamFile::read(const DataDir& dir, std::string_view name) {
+  return TeamFile(dir.readAll(name).value_or(std::string()));
+}
+
+TeamRecord TeamFile::record(int number) const {
+  if (number < 1) return TeamRecord{};
+  std::size_t start = static_cast<std::size_t>(number - 1) * kRecordSize;
+  if (start >= bytes_.size()) return TeamRecord{};
+  return decodeRecord(std::string_view(bytes_).substr(start, kRecordDataSize));
+}
+
+void TeamFile::setRecord(int number, const TeamRecord& record) {
+  if (number < 1) return;
+  std::size_t start = static_cast<std::size_t>(number - 1) * kRecordSize;
+  if (bytes_.size() < start + kRecordSize) bytes_.resize(start + kRecordSize, '\0');
+  bytes_.replace(start, kRecordDataSize, encodeRecord(record));
+}
+
+bool TeamFile::save(const DataDir& dir, std::string_view name) const {
+  return dir.replaceAtomically(name, bytes_);
+}
+
+bool isTeamFile(const DataDir& dir, std::string_view name) {
+  if (name.size() < 5) return false;
+  auto resolved = dir.resolve(name);
+  if (!resolved) return false;
+  return text(TeamFile::read(dir, *resolved).record(kSignatureRecord).name) == kSignatureName;
+}
+
+bool updateTeamFile(const DataDir& dir, std::string_view name,
+                    const std::function<void(TeamFile&)>& change) {
+  TeamFile file = TeamFile::read(dir, name);
+  change(file);
+  return file.save(dir, name);
+}
+
+}  // namespace longroom

@@ -1,0 +1,59 @@
+#include "base/random.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "base/clock.h"
+
+namespace longroom {
+namespace {
+
+TEST(Random, SeededStreamIgnoresReseedsAndRepeats) {
+  VirtualClock clock;
+  Random a(std::optional<std::uint64_t>(42), clock);
+  Random b(std::optional<std::uint64_t>(42), clock);
+  for (int i = 0; i < 100; ++i) {
+    if (i % 7 == 0) a.reseed();
+    EXPECT_EQ(a.uniform(), b.uniform());
+  }
+}
+
+TEST(Random, ClockReseedsWithinOneSecondNeverReplayTheSameDraws) {
+  VirtualClock clock;  // the time of day stands still
+  Random r(std::nullopt, clock);
+  r.reseed();
+  double first = r.uniform();
+  r.reseed();
+  EXPECT_NE(r.uniform(), first);
+}
+
+TEST(Random, RollRoundsHalvesToEvenAndPickIsUniform) {
+  VirtualClock clock;
+  Random r(std::optional<std::uint64_t>(7), clock);
+  std::map<int, int> rolls, picks;
+  const int n = 200000;
+  for (int i = 0; i < n; ++i) {
+    ++rolls[roll(r, 2)];
+    ++picks[pick(r, 4)];
+  }
+  // roll(2): 0 and 2 a quarter each, 1 a half.
+  EXPECT_NEAR(rolls[0] / double(n), 0.25, 0.01);
+  EXPECT_NEAR(rolls[1] / double(n), 0.50, 0.01);
+  EXPECT_NEAR(rolls[2] / double(n), 0.25, 0.01);
+  EXPECT_EQ(rolls.size(), 3u);
+  for (int k = 1; k <= 4; ++k) EXPECT_NEAR(picks[k] / double(n), 0.25, 0.01);
+  EXPECT_EQ(picks.size(), 4u);
+}
+
+TEST(Random, UniformStaysInTheHalfOpenInterval) {
+  Random r(std::uint64_t{3});
+  for (int i = 0; i < 100000; ++i) {
+    double u = r.uniform();
+    ASSERT_GE(u, 0.0);
+    ASSERT_LT(u, 1.0);
+  }
+}
+
+}  // namespace
+}  // namespace longroom

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include "base/keys.h"
+#include "base/random.h"
+#include "engine/match_engine.h"
+#include "engine/match_fixture.h"
+#include "engine/match_state.h"
+
+namespace longroom {
+namespace {
+
+using testing::RecordingHooks;
+using testing::setUpMatch;
+
+// A second innings with the given totals: team `battingFirst` batted first and made t1.
+MatchState secondInnings(int battingFirst, int t1, int t2, int wickets) {
+  MatchState m = setUpMatch(50, battingFirst);
+  m.inningsNumber = 2;
+  loadInningsSlots(m, m.battingSide());
+  m.firstInningsTotal = t1;
+  m.batsmenRuns = t2;
+  m.wicketsDown = wickets;
+  return m;
+}
+
+TEST(MatchPoints, BonusesGoToTheWinnerOrOnATieToTheSideBattingFirst) {
+  struct Case {
+    int battingFirst, t1, t2;
+    int bonus1, bonus2;
+  };
+  const Case cases[] = {
+      {1, 200, 201, 0, 120},  // team 2 chases it down
+      {1, 200, 199, 120, 0}, {2, 200, 201, 120, 0},
+      {2, 200, 150, 0, 120}, {1, 200, 200, 50, 0},  // a tie: team 1 batted first
+      {2, 200, 200, 0, 40},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.battingFirst) + " " + std::to_string(c.t2));
+    MatchState m = secondInnings(c.battingFirst, c.t1, c.t2, 3);
+    awardMatchPoints(m);
+    EXPECT_EQ(m.winBonus[1], c.bonus1);
+    EXPECT_EQ(m.winBonus[2], c.bonus2);
+    // Nobody batted or bowled: every player gets his side's bonus once.
+    for (int i = 1; i <= kSlots; ++i) {
+      EXPECT_EQ(m.squads[1][i].matchPoints, c.bonus1);
+      EXPECT_EQ(m.squads[2][i].matchPoints, c.bonus2);
+    }
+  }
+}
+
+TEST(MatchPoints, BattingBowlingAndEconomyPoints) {
+  MatchState m = setUpMatch(50, 1);
+  loadInningsSlots(m, 1);  // team 1 bats, team 2 fields (30 a wicket)
+  m.batting[1].runs = 50;
+  m.batting[1].ballsFaced = 40;  // 50 + 2500 / 40 / 2 = 81.25
+  m.batting[2].runs = 0;
+  m.batting[2].ballsFaced = 0;
+  m.batting[3].runs = 2;
+  m.batting[3].ballsFaced = 4;  // 2 + 4 / 4 / 2 = 2.5, a half to the even 2
+  struct Bowling {
+    int slot, balls, runs, wickets, points;
+  };
+  const Bowling bowling[] = {
+      {1, 31, 15, 0, 8},   // economy 0.48: 3 + 2 + 3
+      {2, 30, 15, 0, 0},   // 30 balls earn no economy points
+      {3, 36, 23, 0, 3},   // 0.64: only the last step
+      {4, 36, 21, 0, 5},   // 0.58
+      {5, 12, 0, 2, 73},   // 2 x 30 + 24 x 0.525 / 1 = 72.6
+      {6, 60, 41, 3, 92},  // 90 + 180 x 0.525 / 41 = 92.3; economy 0.68 earns nothing
+      {7, 20, 21, 1, 30},  // 30 + 20 x 0.525 / 21 = 30.5, a half to the even 30
+  };
+  for (const Bowling& b : bowling) {
+    m.fielding[b.slot].ballsBowled = b.balls;
+    m.fielding[b.slot].runsConceded = b.runs;
+    m.fielding[b.slot].wickets = b.wickets;
+  }
+  awardMatchPoints(m);
+  EXPECT_EQ(m.squads[1][1].matchPoints, 81);
+  EXPECT_EQ(m.squads[1][2].matchPoints, 0);
+  EXPECT_EQ(m.squads[1][3].matchPoints, 2);
+  for (const Bowling& b : bowling) EXPECT_EQ(m.squads[2][b.slot].matchPoints, b.points) << b.slot;
+
+  MatchState t1Fielding = setUpMatch(50, 2);
+  loadInningsSlots(t1Fielding, 2);
+  t1Fielding.fielding[5].ballsBowled = 12;
+  t1Fielding.fielding[5].wickets = 2;
+  awardMatchPoints(t1Fielding);
+  EXPECT_EQ(t1Fielding.squads[1][5].matchPoints, 63);  // 25 a wicket for team 1: 62.6
+}
+
+TEST(PlayerOfTheMatch, TheLastOfTheHighestInTheOrderOfSlotsAlternatingSides) {
+  MatchState m = setUpMatch();
+  m.squads[1][3].matchPoints = 90;
+  m.squads[2][2].matchPoints = 90;
+  m.squads[2][1].matchPoints = 60;
+  EXPECT_EQ(playerOfTheMatch(m), m.squads[1][3].name);  // team 1 slot 3 comes after team 2 slot 2
+  m.squads[2][3].matchPoints = 90;
+  EXPECT_EQ(playerOfTheMatch(m), m.squads[2][3].name);  // team 2 wins at the same slot
+  m.squads[1][11].matchPoints = 91;
+  EXPECT_EQ(playerOfTheMatch(m), m.squads[1][11].name);
+  EXPECT_EQ(playerOfTheMatch(m).size(), 20u);
+}
+
+TEST(MatchResult, TheWordingOfEachResult) {
+  MatchState chase = secondInnings(1, 200, 201, 7);
+  EXPECT_EQ(resultText(chase), "West Indies won by 3 wickets");
+  EXPECT_EQ(resultScreenText(chase), "WEST INDIES WIN BY 3 WICKETS");
+  EXPECT_EQ(matchWinnerOf(chase), "West Indies");
+  MatchState one = secondInnings(1, 200, 201, 9);
+  EXPECT_EQ(resultText(one), "West Indies won by 1 wickets");
+  MatchState tie = secondInnings(2, 200, 200, 10);
+  EXPECT_EQ(resultText(tie), "England tie with West Indies");
+  EXPECT_EQ(resultScreenText(tie), "ENGLAND TIE WITH WEST INDIES");
+  EXPECT_EQ(matchWinnerOf(tie), "tied");
+  MatchState short1 = secondInnings(2, 200, 199, 10);
+  EXPECT_EQ(resultText(short1), "West Indies won by 1 runs");
+  EXPECT_EQ(resultScreenText(short1), "WEST INDIES WIN BY 1 RUNS");
+  EXPECT_EQ(matchWinnerOf(short1), "West Indies");
+}
+
+// A whole match whose every delivery is forced by a key between balls.
+struct ForcedMatch {
+  Random random{3};
+  Random words{4};
+  MatchState m = setUpMatch(25);
+  RecordingHooks hooks{words};
+
+  explicit ForcedMatch(std::function<Key(int innings, int ball)> key) {
+    hooks.keys = [key](const MatchState& s) {
+      return std::optional<Key>(key(s.inningsNumber, s.inningsBalls));
+    };
+    loadInningsSlots(m, m.battingSide());
+    MatchEngine(m, random, hooks).play();
+  }
+};
+
+constexpr Key kFour = 31;
+
+TEST(InningsEnd, TheChaseEndsTheMomentTheTargetIsPassed) {
+  // Two fours then ten wickets: 8 all out in 12 balls. The reply passes it with the third ball.
+  ForcedMatch f([](int innings, int ball) { return innings == 2 || ball <= 2 ? kFour : kCtrlW; });
+  ASSERT_EQ(f.hooks.innings.size(), 2u);
+  const MatchState& first = f.hooks.innings[0];
+  EXPECT_EQ(first.inningsTotal(), 8);
+  EXPECT_EQ(first.wicketsDown, 10);
+  EXPECT_EQ(first.inningsBalls, 12);
+  EXPECT_EQ(first.overRuns[1], 8);
+  EXPECT_EQ(first.overRuns[2], 0);
+  EXPECT_EQ(f.m.firstInningsScoreText, "     8");
+  EXPECT_EQ(f.m.firstInningsOversText, "2.0");
+  EXPECT_EQ(f.m.inningsBalls, 3);
+  EXPECT_EQ(f.m.inningsTotal(), 12);
+  EXPECT_EQ(f.m.overRuns[1], 12);
+  EXPECT_EQ(f.m.matchWinner, "West Indies");
+  EXPECT_EQ(resultText(f.m), "West Indies won by 10 wickets");
+  EXPECT_EQ(f.m.secondInningsScoreText, " 12/0");
+  EXPECT_EQ(f.hooks.results, 1);
+  // The winners get 120 each on top of their own points.
+  EXPECT_EQ(f.m.winBonus[2], 120);
+  EXPECT_EQ(f.m.winBonus[1], 0);
+}
+
+TEST(InningsEnd, EqualTotalsPlayOnAndEndInATie) {
+  // 8 all out, then 8 for 10 in the reply: level scores do not end the chase.
+  ForcedMatch f([](int, int ball) { return ball <= 2 ? kFour : kCtrlW; });
+  EXPECT_EQ(f.m.inningsTotal(), 8);
+  EXPECT_EQ(f.m.wicketsDown, 10);
+  EXPECT_EQ(f.m.inningsBalls, 12);
+  EXPECT_EQ(f.m.matchWinner, "tied");
+  EXPECT_EQ(f.m.winBonus[1], 50);
+  EXPECT_EQ(f.m.winBonus[2], 0);
+  EXPECT_EQ(f.m.secondInningsScoreText, " 8");
+}
+
+TEST(InningsEnd, AnInningsRunsItsFullOversAndTheSecondStartsAfresh) {
+  ForcedMatch f([](int innings, int) { return innings == 1 ? kFour : kCtrlW; });
+  const MatchState& first = f.hooks.innings[0];
+  EXPECT_EQ(first.inningsBalls, 150);
+  EXPECT_EQ(first.inningsTotal(), 600);
+  EXPECT_EQ(first.wicketsDown, 0);
+  for (int over = 1; over <= 25; ++over) EXPECT_EQ(first.overRuns[over], 24);
+  EXPECT_EQ(first.overRuns[26], 0);
+  EXPECT_EQ(f.m.firstInningsTotal, 600);
+  EXPECT_EQ(f.m.firstInningsScoreText, " 600/0");
+  // The reply is all out without a run; its over arrays were cleared.
+  EXPECT_EQ(f.m.inningsTotal(), 0);
+  EXPECT_EQ(f.m.inningsBalls, 10);
+  EXPECT_EQ(f.m.overRuns[1], 0);
+  EXPECT_EQ(f.m.overRuns[3], 0);
+  EXPECT_EQ(resultText(f.m), "England won by 600 runs");
+}
+
+TEST(InningsEnd, AbandoningEndsTheMatchWithoutCountingTheBall) {
+  Random random{5}, words{6};
+  MatchState m = setUpMatch(25);
+  RecordingHooks hooks{words};
+  hooks.quitAnswer = true;
+  hooks.keys = [](const MatchState& s) {
+    return std::optional<Key>(s.inningsBalls == 9 ? kEscape : kFour);
+  };
+  loadInningsSlots(m, m.battingSide());
+  MatchEngine(m, random, hooks).play();
+  EXPECT_EQ(m.abandoned, 1);
+  ASSERT_EQ(hooks.innings.size(), 1u);
+  EXPECT_EQ(m.inningsBalls, 8);
+  EXPECT_EQ(m.inningsTotal(), 32);
+  EXPECT_EQ(hooks.results, 1);
+  EXPECT_EQ(m.inningsEnded, -1);  // the abandoned path skips the innings-end showing
+}
+
+TEST(ResetInnings, ClearsEveryCounterOfTheInnings) {
+  Random random{9};
+  MatchState m = testing::inningsUnderWay(random);
+  m.inningsBalls = 40;
+  m.batsmenRuns = 50;
+  m.wides = m.noBalls = m.byes = m.legByes = 2;
+  m.wicketsDown = 3;
+  m.fallOfWicket[3] = "40/3";
+  m.fallOfWicketRuns[3] = 40;
+  m.overRuns[5] = 6;
+  m.overTotals[5] = 40;
+  m.fielding[4].ballsBowled = 12;
+  m.fielding[4].spellOrder = 2;
+  m.fielding[7].catches = 1;
+  m.batting[3].howOut = "lbw";
+  m.batting[3].runs = 20;
+  resetInnings(m);
+  EXPECT_EQ(m.inningsTotal(), 0);
+  EXPECT_EQ(m.inningsBalls, 0);
+  EXPECT_EQ(m.wicketsDown, 0);
+  EXPECT_TRUE(m.fallOfWicket[3].empty());
+  EXPECT_EQ(m.fallOfWicketRuns[3], 0);
+  EXPECT_EQ(m.overRuns[5], 0);
+  EXPECT_EQ(m.overTotals[5], 0);
+  EXPECT_EQ(m.fielding[4].ballsBowled, 0);
+  EXPECT_EQ(m.fielding[4].spellOrder, 0);
+  EXPECT_EQ(m.fielding[7].catches, 0);
+  EXPECT_TRUE(m.batting[3].howOut.empty());
+  EXPECT_EQ(m.batting[3].runs, 0);
+  EXPECT_EQ(m.inningsEnded, -1);
+  EXPECT_EQ(m.bowlerSlot, 0);
+}
+
+}  // namespace
+}  // namespace longroom

@@ -1,0 +1,100 @@
+#include "game/archive/last_score_viewer.h"
+
+#include <gtest/gtest.h>
+
+#include "game/archive/viewer_session.h"
+
+namespace longroom {
+namespace {
+
+using testing::crlf;
+using testing::padded;
+using testing::ViewerSession;
+
+const std::string kMark = std::string(37, ' ') + "-X-";
+const std::string kQuestion = "Do you want to make a save a copy of the scores  [Y/N]? ";
+
+std::vector<std::string> numbered(const std::string& stem, int n) {
+  std::vector<std::string> lines;
+  for (int i = 1; i <= n; ++i) lines.push_back(stem + std::to_string(i));
+  return lines;
+}
+
+TEST(LastScoreViewer, AFileWithoutPageMarksScrollsInOneRun) {
+  ViewerSession v;
+  v.scratch.write("score.txt", crlf(numbered("line ", 30)));
+  v.type("n");
+  showLastScore(v.session);
+  EXPECT_EQ(v.pagePrompts(), 0);
+  // 30 lines from row 7 scroll the screen by 13 rows: line 30 stands on row 23.
+  EXPECT_EQ(v.row(23), padded("line 30"));
+  EXPECT_EQ(v.row(1), padded("line 8"));
+  EXPECT_EQ(v.row(13), padded("line 20"));
+  EXPECT_EQ(v.row(14), padded(kQuestion + "N"));
+  EXPECT_EQ(v.terminal.keysLeft(), 0u);
+}
+
+TEST(LastScoreViewer, PageMarksAreHiddenAndEscapeEndsThePaging) {
+  ViewerSession v;
+  v.scratch.write("score.txt", crlf({"a1", "a2", kMark, "b1", kMark, "c1"}));
+  v.type(" ");
+  v.key(kEscape);
+  v.type("n");
+  showLastScore(v.session);
+  ASSERT_EQ(v.pagePrompts(), 2);
+  const auto& first = v.shot(0);
+  EXPECT_EQ(first.rowText(7), padded("a1"));
+  EXPECT_EQ(first.rowText(8), padded("a2"));
+  EXPECT_EQ(first.rowText(9), padded(""));
+  EXPECT_EQ(first.rowText(24), padded(std::string(24, ' ') + "Press Any key to continue"));
+  EXPECT_EQ(v.shotRow(1, 1), padded("b1"));
+  EXPECT_EQ(v.shotRow(1, 7), padded(""));
+  // Escape cleared the screen; the last page was never shown.
+  for (int r = 1; r <= 25; ++r) {
+    if (r != 14) {
+      EXPECT_EQ(v.row(r), padded("")) << r;
+    }
+  }
+  EXPECT_EQ(v.row(14), padded(kQuestion + "N"));
+}
+
+TEST(LastScoreViewer, SavesAConfirmedCopyUnderATypedName) {
+  ViewerSession v;
+  const std::string score = crlf({"Date: 06-15-2026", kMark, "card"});
+  v.scratch.write("score.txt", score);
+  v.scratch.write("final.sct", "older copy");
+  // A name that is not one plain file name is asked for again.
+  v.type(" y");
+  v.type("a/b\r");
+  v.type("\rfinal\r");
+  v.type("n ");
+  showLastScore(v.session);
+  EXPECT_EQ(v.scratch.read("final.sct"), "older copy") << "kept after N";
+  EXPECT_FALSE(v.scratch.has("a"));
+  EXPECT_EQ(v.text(17, 1, 24), "Saving file as final.sct");
+  EXPECT_EQ(v.text(19, 1, 27), "File exists, overwrite it? ");
+  EXPECT_EQ(v.row(20), padded("Press any key to continue"));
+
+  ViewerSession w;
+  w.scratch.write("score.txt", score);
+  w.type(" yfinal\r ");
+  showLastScore(w.session);
+  EXPECT_EQ(w.scratch.read("final.sct"), score);
+  EXPECT_EQ(w.row(19), padded(""));
+  EXPECT_EQ(w.row(20), padded("Press any key to continue"));
+  EXPECT_EQ(w.terminal.keysLeft(), 0u);
+}
+
+TEST(LastScoreViewer, AMissingScoreFileShowsAnEmptyScreenAndCopiesNothing) {
+  ViewerSession v;
+  v.type("yfirst\r ");
+  showLastScore(v.session);
+  EXPECT_EQ(v.pagePrompts(), 0);
+  EXPECT_EQ(v.shotRow(0, 7), padded(""));
+  EXPECT_EQ(v.shotRow(0, 14).substr(0, 56), kQuestion);
+  EXPECT_FALSE(v.scratch.has("first.sct"));
+  EXPECT_EQ(v.terminal.keysLeft(), 0u);
+}
+
+}  // namespace
+}  // namespace longroom

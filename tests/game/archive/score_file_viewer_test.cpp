@@ -1,0 +1,120 @@
+#include "game/archive/score_file_viewer.h"
+
+#include <gtest/gtest.h>
+
+#include "game/archive/score_file_deletion.h"
+#include "game/archive/viewer_session.h"
+
+namespace longroom {
+namespace {
+
+using testing::crlf;
+using testing::padded;
+using testing::ViewerSession;
+
+const std::string kMark = std::string(37, ' ') + "-X-";
+
+std::vector<std::string> numbered(int n) {
+  std::vector<std::string> lines;
+  for (int i = 1; i <= n; ++i) lines.push_back("L" + std::to_string(i));
+  return lines;
+}
+
+TEST(ScoreFileViewer, PagesASavedFileAndCopiesIt) {
+  ViewerSession v;
+  const std::string saved = crlf({"first page", kMark, "second page"});
+  v.scratch.write("Cup.sct", saved);
+  v.scratch.write("other.SCT", "x");
+  v.type("cup\r y");
+  v.type("\rtwin\r ");
+  scoreFileViewer(v.session);
+  const auto& names = v.shot(0);
+  EXPECT_EQ(names.rowText(1).substr(0, 15), "Enter Filename:");
+  EXPECT_EQ(names.rowText(2).substr(0, 17), "without extension");
+  EXPECT_EQ(names.rowText(4).substr(0, 11), "SCORE FILES");
+  EXPECT_EQ(names.rowText(6).substr(0, 32), "CUP.SCT         OTHER.SCT       ");
+  ASSERT_EQ(v.pagePrompts(), 1);
+  EXPECT_EQ(v.row(1), padded("second page"));
+  EXPECT_EQ(v.text(14, 1, 56), "Do you want to make a save a copy of the scores  [Y/N]? ");
+  EXPECT_EQ(v.text(17, 1, 22), "File saved as twin.sct");
+  EXPECT_EQ(v.scratch.read("twin.sct"), saved);
+  EXPECT_EQ(v.terminal.keysLeft(), 0u);
+}
+
+TEST(ScoreFileViewer, ACopyUnderItsOwnNameLeavesTheFileAlone) {
+  ViewerSession v;
+  v.scratch.write("cup.sct", crlf({"only"}));
+  v.type("cup\ryCUP\r ");
+  scoreFileViewer(v.session);
+  EXPECT_EQ(v.scratch.read("cup.sct"), crlf({"only"}));
+  EXPECT_FALSE(v.scratch.has("CUP.sct"));
+  EXPECT_EQ(v.terminal.keysLeft(), 0u);
+}
+
+TEST(ScoreFileViewer, NoPageForAMissingEmptyOrEscapedName) {
+  struct Case {
+    const char* what;
+    std::vector<Key> keys;
+  };
+  const Case cases[] = {
+      {"missing", {'n', 'o', 'n', 'e', kEnter}},
+      {"unsafe", {'.', '.', '/', 'c', 'u', 'p', kEnter}},
+      {"empty", {kEnter}},
+      {"escape", {'c', kEscape}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ViewerSession v;
+    v.scratch.write("cup.sct", crlf({"page", kMark, "more"}));
+    for (int run = 0; run < 2; ++run) {
+      for (Key k : c.keys) v.key(k);
+    }
+    scoreFileViewer(v.session);
+    scoreFileDeletion(v.session);  // the same keys again, at the deletion's name field
+    EXPECT_EQ(v.pagePrompts(), 0);
+    EXPECT_TRUE(v.scratch.has("cup.sct"));
+    EXPECT_EQ(v.terminal.keysLeft(), 0u);
+    for (const auto& shot : v.terminal.shots) {
+      EXPECT_EQ(shot.rowText(14).find("Do you want"), std::string::npos);
+    }
+  }
+}
+
+TEST(ScoreFileDeletion, ShowsTheFirstFiveAndLastSixLinesThenDeletes) {
+  struct Case {
+    int lines;
+    std::vector<std::string> shown;  // rows 6 to 17
+  };
+  const Case cases[] = {
+      {20, {"L1", "L2", "L3", "L4", "L5", "", "L15", "L16", "L17", "L18", "L19", "L20"}},
+      {7, {"L1", "L2", "L3", "L4", "L5", "", "", "", "", "L5", "L6", "L7"}},
+      {3, {"L1", "L2", "L3", "", "", "", "", "", "", "", "", ""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lines);
+    ViewerSession v;
+    v.scratch.write("old.sct", crlf(numbered(c.lines)));
+    v.type("OLD\ryk");
+    scoreFileDeletion(v.session);
+    const auto& names = v.shot(0);
+    EXPECT_EQ(names.rowText(1).substr(0, 16), "Enter Filename: ");
+    EXPECT_EQ(names.rowText(6).substr(0, 16), "OLD.SCT         ");
+    for (int r = 6; r <= 17; ++r) EXPECT_EQ(v.row(r), padded(c.shown[r - 6])) << r;
+    EXPECT_EQ(v.text(20, 1, 46), "Are you sure you want to delete OLD.sct? [Y/N]");
+    EXPECT_EQ(v.text(22, 34, 12), "FILE DELETED");
+    EXPECT_EQ(v.text(22, 46, 1), "k");
+    EXPECT_FALSE(v.scratch.has("old.sct"));
+  }
+}
+
+TEST(ScoreFileDeletion, NKeepsTheFile) {
+  ViewerSession v;
+  v.scratch.write("old.sct", crlf(numbered(4)));
+  v.type("old\rn");
+  scoreFileDeletion(v.session);
+  EXPECT_TRUE(v.scratch.has("old.sct"));
+  EXPECT_EQ(v.row(22), padded(""));
+}
+
+}  // namespace
+}  // namespace longroom

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/clock.h"
+#include "base/random.h"
+#include "console/console.h"
+#include "console/virtual_terminal.h"
+#include "game/menu/session.h"
+#include "store/data_dir.h"
+#include "support/virtual_session.h"
+
+namespace longroom::testing {
+
+// A virtual terminal that keeps every screen it was asked to show (one before each key wait).
+class ShotTerminal : public VirtualTerminal {
+ public:
+  using VirtualTerminal::VirtualTerminal;
+  void render(const ScreenModel& screen) override {
+    shots.push_back(screen);
+    VirtualTerminal::render(screen);
+  }
+  std::vector<ScreenModel> shots;
+};
+
+// A session for the viewers, keeping the screens shown at each key wait.
+struct ViewerSession {
+  ScratchDir scratch;
+  VirtualClock clock;
+  ShotTerminal terminal{clock};
+  Console con{terminal, clock};
+  Random random{1};
+  Random words{2};
+  DataDir dir{scratch.path()};
+  Session session{con, random, words, clock, dir, {}, -1};
+
+  void type(const std::string& keys) { terminal.type(keys); }
+  void key(Key k) { terminal.type(k); }
+  std::string row(int r) const { return con.screen().rowText(r); }
+  std::string text(int r, int c, int n) const { return row(r).substr(c - 1, n); }
+  // The screen shown at the i-th wait, and a row of it.
+  const ScreenModel& shot(std::size_t i) const { return terminal.shots.at(i); }
+  std::string shotRow(std::size_t i, int r) const { return shot(i).rowText(r); }
+  // How many shown screens carry the page prompt.
+  int pagePrompts() const {
+    int n = 0;
+    for (const auto& s : terminal.shots) {
+      if (s.rowText(24).substr(24, 25) == "Press Any key to continue") ++n;
+    }
+    return n;
+  }
+};
+
+inline std::string padded(const std::string& s) { return s + std::string(80 - s.size(), ' '); }
+
+// Lines joined with CR LF.
+inline std::string crlf(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const auto& l : lines) out += l + "\r\n";
+  return out;
+}
+
+}  // namespace longroom::testing

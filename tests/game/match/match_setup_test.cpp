@@ -1,0 +1,215 @@
+#include "game/match/match_setup.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "base/number_format.h"
+#include "base/unwind.h"
+#include "console/prompts.h"
+#include "engine/match_fixture.h"
+#include "engine/match_state.h"
+#include "game/match/play_match.h"
+#include "store/team_file.h"
+#include "support/virtual_session.h"
+
+namespace longroom {
+namespace {
+
+using testing::VirtualSession;
+using testing::writeSquadFile;
+
+struct SetupFixture {
+  VirtualSession v;
+  MatchState m;
+  SetupFixture() {
+    writeSquadFile(v.dir, "ENG.src", "England", "ENG", 1);
+    writeSquadFile(v.dir, "WIN.src", "West Indies", "WIN", 2);
+  }
+  std::string centredRow(const std::string& text, int row) const {
+    return v.text(row, centredColumn(static_cast<int>(text.size())), static_cast<int>(text.size()));
+  }
+};
+
+TEST(MatchSetup, AFastMatchWithNoControlledSide) {
+  SetupFixture f;
+  f.v.type("30\rn");
+  f.v.type("eng\r");
+  f.v.type("win\r");
+  f.v.type("y");
+  f.v.type("Lords\r");
+  f.v.type("93");  // 9 is not a pitch
+  runMatchSetup(f.v.session, f.m);
+  EXPECT_EQ(f.v.terminal.keysLeft(), 0u);  // the toss asks nothing
+  EXPECT_EQ(f.m.oversPerInnings, 30);
+  EXPECT_EQ(f.m.controlledTeam, -1);
+  EXPECT_EQ(f.m.team1Name, "England");
+  EXPECT_EQ(f.m.team1Code, "ENG");
+  EXPECT_EQ(f.m.team1File, "ENG.src");
+  EXPECT_EQ(f.m.team2Name, "West Indies");
+  EXPECT_EQ(f.m.team2Code, "WIN");
+  EXPECT_EQ(f.m.FastMode, 1);
+  EXPECT_EQ(f.m.venue, "Lords");
+  EXPECT_EQ(f.m.pitchCondition, -1);
+  EXPECT_EQ(trimRight(f.m.squads[2][8].name), "Malcolm Marshall");
+  EXPECT_EQ(f.m.squads[1][5].bowlingAverage, 28);
+  // With no controlled side team 2 always calls tails.
+  const std::string bat = "WEST INDIES WON THE TOSS AND ELECTED TO BAT FIRST";
+  const std::string bowl = "WEST INDIES WON THE TOSS AND ELECTED TO BOWL FIRST";
+  const std::string bat1 = "ENGLAND WON THE TOSS AND ELECTED TO BAT FIRST";
+  const std::string bowl1 = "ENGLAND WON THE TOSS AND ELECTED TO BOWL FIRST";
+  EXPECT_TRUE(f.m.tossText == bat || f.m.tossText == bowl || f.m.tossText == bat1 ||
+              f.m.tossText == bowl1)
+      << f.m.tossText;
+  EXPECT_EQ(f.m.battingFirst, f.m.tossText == bat1 || f.m.tossText == bowl ? 1 : 2);
+  // The toss result screen.
+  EXPECT_EQ(f.centredRow("ENGLAND VS WEST INDIES at Lords", 4), "ENGLAND VS WEST INDIES at Lords");
+  EXPECT_EQ(trimRight(f.v.row(7)), f.m.tossText);
+}
+
+TEST(MatchSetup, TheTossScreenOfAControlledSide) {
+  SetupFixture f;
+  f.v.type("25\ry");
+  f.v.type("eng\rwin\r");
+  f.v.type("y\r1");  // fast, no venue, excellent pitch
+  f.v.type("n");     // no batting order change
+  // "h" answers the call when the user is asked for it; "t" then bats if the toss is won.
+  f.v.type("ht");
+  f.v.terminal.setWaitLimit(-1);
+  runMatchSetup(f.v.session, f.m);
+  EXPECT_EQ(f.m.controlledTeam, 1);
+  EXPECT_EQ(f.m.pitchCondition, 1);
+  EXPECT_TRUE(f.m.venue.empty());
+  EXPECT_EQ(f.centredRow("ENGLAND VS WEST INDIES", 4), "ENGLAND VS WEST INDIES");
+  EXPECT_NE(f.m.tossText.find("WON THE TOSS AND ELECTED TO"), std::string::npos);
+}
+
+TEST(MatchSetup, TheTossPromptsHighlightTheirKeys) {
+  // Seeds until the user both calls and wins, and the screen stops at Bat/Bowl first?
+  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+    SetupFixture f;
+    f.v.random = Random(std::optional<std::uint64_t>(seed), f.v.clock);
+    f.v.type("25\ry");
+    f.v.type("eng\rwin\r");
+    f.v.type("y\r2n");
+    f.v.type("h");
+    try {
+      runMatchSetup(f.v.session, f.m);
+      continue;  // the user did not call, or lost
+    } catch (const ScriptExhausted&) {
+    }
+    if (f.v.row(9).rfind("Bat/Bowl first?", 0) != 0) continue;
+    EXPECT_EQ(f.v.row(3).substr(0, 18), "Toss Heads/Tails: ");
+    EXPECT_EQ(f.v.cell(3, 6).fg, 10);  // H
+    EXPECT_EQ(f.v.cell(3, 6).bg, 8);
+    EXPECT_EQ(f.v.cell(3, 7).fg, 7);
+    EXPECT_EQ(f.v.cell(3, 12).fg, 10);  // T
+    EXPECT_EQ(f.v.cell(9, 3).fg, 10);   // t
+    EXPECT_EQ(f.v.cell(9, 8).fg, 10);   // l
+    EXPECT_EQ(f.v.cell(9, 4).fg, 7);
+    EXPECT_NE(f.v.dump().find("You won the toss"), std::string::npos);
+    return;
+  }
+  ADD_FAILURE() << "no seed let the user call and win the toss";
+}
+
+TEST(MatchSetup, OversOutsideTwentyFiveToFiftyAreAskedAgain) {
+  SetupFixture f;
+  f.v.type("24\r");
+  EXPECT_THROW(runMatchSetup(f.v.session, f.m), ScriptExhausted);
+  EXPECT_EQ(f.centredRow("A ODI must be played with 25 to 50 overs for each innings", 23),
+            "A ODI must be played with 25 to 50 overs for each innings");
+  SetupFixture g;
+  g.v.type("51\r50\ry");
+  EXPECT_THROW(runMatchSetup(g.v.session, g.m), ScriptExhausted);
+  EXPECT_EQ(g.m.oversPerInnings, 50);
+  SetupFixture h;
+  h.v.type("\r");
+  EXPECT_THROW(runMatchSetup(h.v.session, h.m), ReturnToMainMenu);
+}
+
+TEST(MatchSetup, TheSameTeamTwice) {
+  SetupFixture f;
+  f.v.type("30\rn");
+  f.v.type("eng\rENG\r");
+  EXPECT_THROW(runMatchSetup(f.v.session, f.m), ScriptExhausted);
+  const std::string same = "YOU CANNOT SELECT THE SAME TEAM AS YOURS AND OPPONENT   ";
+  EXPECT_EQ(f.centredRow(same, 23), same);
+
+  // Another letter case passes the pick but ends the setup.
+  SetupFixture g;
+  g.v.type("30\rn");
+  g.v.type("eng\reng\r");
+  g.v.type("x");
+  EXPECT_THROW(runMatchSetup(g.v.session, g.m), ReturnToMainMenu);
+  EXPECT_NE(g.v.dump().find("Team names or codes are the same"), std::string::npos);
+  EXPECT_NE(g.v.dump().find("Please restart the game with different teams"), std::string::npos);
+}
+
+TEST(MatchSetup, EscapeAtAPickOrTheVenueEndsTheSetupWritingNothing) {
+  for (const char* keys : {"30\rn\x1b", "30\rneng\rwin\ry\x1b"}) {
+    SetupFixture f;
+    std::string before = f.v.scratch.read("ENG.src");
+    f.v.type(keys);
+    EXPECT_THROW(runMatchSetup(f.v.session, f.m), ReturnToMainMenu);
+    EXPECT_EQ(f.v.scratch.read("ENG.src"), before);
+  }
+}
+
+TEST(MatchSetup, ARandomPitchIsExcellentOneTimeInEightAndPoorOneInFour) {
+  Random random(12);
+  std::map<int, int> count;
+  const int draws = 80000;
+  for (int i = 0; i < draws; ++i) count[randomPitch(random)] += 1;
+  EXPECT_NEAR(count[1] / double(draws), 1 / 8.0, 0.01);
+  EXPECT_NEAR(count[-1] / double(draws), 1 / 4.0, 0.01);
+  EXPECT_NEAR(count[0] / double(draws), 5 / 8.0, 0.01);
+}
+
+TEST(MatchSetup, TheMatchIsCountedInBothTeamFilesOnly) {
+  SetupFixture f;
+  f.v.scratch.write("BAD.src", std::string(128 * 20, 'x'));
+  f.m.team1File = "ENG.src";
+  f.m.team2File = "BAD.src";
+  countMatchInTeamFiles(f.v.session, f.m);
+  TeamFile eng = TeamFile::read(f.v.dir, "ENG.src");
+  for (int r : {1, 5, 11, kHeaderRecord}) EXPECT_EQ(eng.record(r).matches, 1) << r;
+  EXPECT_EQ(eng.record(12).matches, 0);
+  EXPECT_EQ(eng.record(kSignatureRecord).matches, 0);
+  EXPECT_EQ(f.v.scratch.read("BAD.src"), std::string(128 * 20, 'x'));
+  f.m.team2File = "WIN.src";
+  countMatchInTeamFiles(f.v.session, f.m);
+  EXPECT_EQ(TeamFile::read(f.v.dir, "ENG.src").record(kHeaderRecord).matches, 2);
+  EXPECT_EQ(TeamFile::read(f.v.dir, "WIN.src").record(3).matches, 1);
+}
+
+}  // namespace
+}  // namespace longroom
+
+namespace longroom {
+namespace {
+
+TEST(PlayOneDayMatch, AnAbandonedMatchIsRecordedAndEndsTheProgram) {
+  SetupFixture f;
+  f.v.type("30\rn");
+  f.v.type("eng\rwin\r");
+  f.v.type("y\r2");
+  f.v.type("\x1by");  // Escape during the first ball, and Y to the quit question
+  try {
+    playOneDayMatch(f.v.session);
+    ADD_FAILURE() << "the match returned";
+  } catch (const ProgramEnd& end) {
+    EXPECT_EQ(end.status, 0);
+  }
+  EXPECT_EQ(f.v.terminal.keysLeft(), 0u);
+  for (const char* file : {"ENG.src", "WIN.src"}) {
+    TeamRecord header = TeamFile::read(f.v.dir, file).record(kHeaderRecord);
+    EXPECT_EQ(header.played(), 1) << file;
+    EXPECT_EQ(header.abandonedMatches(), 1) << file;
+  }
+  EXPECT_NE(f.v.scratch.read("score.txt").find("MATCH ABANDONED"), std::string::npos);
+  for (int r = 1; r <= 25; ++r) EXPECT_TRUE(trimRight(f.v.row(r)).empty()) << r;
+}
+
+}  // namespace
+}  // namespace longroom
