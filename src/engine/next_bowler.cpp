@@ -14,20 +14,25 @@ constexpr int kThousandthTry = 1000;
 constexpr int kAcceptAnyTry = 10000;
 constexpr int kFallbackTry = 10200;
 
-// What every attempt of one choice reads from the match, which the choice never changes.
+// What every attempt of one choice reads from the match, which the choice never changes. The
+// shares of the innings are tested in whole numbers: 0.7 x 180 is 125.99999999999999 in floating
+// point, which would count 126 balls of 180 as more than 70 per cent.
 struct ChoiceFacts {
   explicit ChoiceFacts(const MatchState& match)
       : m(match),
-        progress(static_cast<double>(m.inningsBalls) / m.inningsBallLimit),
+        pastSeventyPerCent(10 * m.inningsBalls > 7 * m.inningsBallLimit),
+        beforeSixtyPerCent(10 * m.inningsBalls < 6 * m.inningsBallLimit),
+        inFirstFifteenPerCent(100 * m.inningsBalls < 15 * m.inningsBallLimit),
         // Byes are left out of the bound, and it is over the match's overs, not the overs bowled.
-        lateEconomyBound(static_cast<double>(m.batsmenRuns + m.wides + m.noBalls + m.legByes) /
-                         m.oversPerInnings * 6),
+        lateRuns(m.batsmenRuns + m.wides + m.noBalls + m.legByes),
         lastBowler(m.fielding[static_cast<std::size_t>(m.bowlerSlot)]),
         nextOverIsLast(m.inningsBallLimit - m.inningsBalls == 6) {}
 
   const MatchState& m;
-  double progress;  // the share of the innings' balls bowled
-  double lateEconomyBound;
+  bool pastSeventyPerCent;     // of the innings' balls
+  bool beforeSixtyPerCent;     // of the innings' balls
+  bool inFirstFifteenPerCent;  // of the innings' balls
+  int lateRuns;                // the runs of the late economy bound, lateRuns / overs x 6 a ball
   const FieldingSlot& lastBowler;
   bool nextOverIsLast;
 };
@@ -48,6 +53,7 @@ struct Attempt {
   int balls = 0;
   int average = 0;
   int wickets = 0;
+  int runs = 0;
   double runsPerBall = 0;  // formed only when he has bowled
   bool spin = false, legBreak = false, keeper = false;
 
@@ -58,6 +64,7 @@ struct Attempt {
     balls = f.ballsBowled;
     average = f.bowlingAverage;
     wickets = f.wickets;
+    runs = f.runsConceded;
     runsPerBall = balls > 0 ? static_cast<double>(f.runsConceded) / balls : 0;
     spin = f.spinStyle;
     legBreak = f.breakStyle;
@@ -107,7 +114,7 @@ void criterionI(Attempt& at) {
 }
 
 void criterionJ(Attempt& at) {
-  at.accept |= (at.balls > 0) & (at.facts.progress > 0.7) & (at.runsPerBall < 0.6);
+  at.accept |= (at.balls > 0) & at.facts.pastSeventyPerCent & (at.runsPerBall < 0.6);
 }
 
 void criterionK(Attempt& at) {
@@ -122,7 +129,7 @@ void criterionL(Attempt& at) {
 
 // Spinners are kept out of the first overs.
 void criterionM(Attempt& at) {
-  at.accept &= !((at.facts.progress < 0.15) & (at.spin | at.legBreak));
+  at.accept &= !(at.facts.inFirstFifteenPerCent & (at.spin | at.legBreak));
   at.draws.reseed();
 }
 
@@ -137,8 +144,7 @@ void criterionO(Attempt& at) {
 
 // The opening bowlers keep overs for the end of the innings.
 bool keepsOversForTheEnd(const Attempt& at, int opener) {
-  return at.c == opener && at.balls >= 0.6 * at.m.bowlerBallLimit &&
-         at.m.inningsBalls < 0.6 * at.m.inningsBallLimit;
+  return at.c == opener && 10 * at.balls >= 6 * at.m.bowlerBallLimit && at.facts.beforeSixtyPerCent;
 }
 
 void criterionP(Attempt& at) {
@@ -154,10 +160,11 @@ void criterionR(Attempt& at) {
     at.setCandidate(at.m.otherEndBowlerSlot);
 }
 
+// His runs a ball under the late bound, runs / balls < lateRuns / overs x 6, in whole numbers:
+// in floating point the two sides of an equality can round apart.
 bool economicalLate(const Attempt& at, int opener) {
-  const MatchState& m = at.m;
-  return at.c == opener && at.balls > 0 && m.inningsBalls > 0.7 * m.inningsBallLimit &&
-         at.runsPerBall < at.facts.lateEconomyBound;
+  return at.c == opener && at.balls > 0 && at.facts.pastSeventyPerCent &&
+         at.runs * at.m.oversPerInnings < 6 * at.facts.lateRuns * at.balls;
 }
 
 void criterionS(Attempt& at) {

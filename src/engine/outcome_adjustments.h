@@ -202,7 +202,9 @@ void adjustment32(const OutcomeInputs& in, D& draws, O& code) {
   if (code == O::Wicket && 10 <= in.A && in.A < 30 && in.R < in.A) {
     const bool lucky = std::nearbyint(draws.uniform() / in.A * 40) == 1;
     if (lucky && in.n < 6 * in.ov) {
-      if ((in.tot - in.first) / (in.ov - in.n / 6) < 15) code = O::One;
+      // (tot - first) / (ov - n / 6) < 15 in whole numbers, which floating point can get wrong
+      // where the two sides are equal.
+      if (2 * (in.tot - in.first) < 5 * (6 * in.ov - in.n)) code = O::One;
     }
   }
 }

@@ -53,6 +53,10 @@ constexpr PinnedMatch kPinned[] = {
     {"SEA", "CLO", 50, 1, 7, 0xf77f15e1410589ecull},
     {"KES", "BRM", 50, 3, 902896, 0x6a241a2f92e71f2dull},
     {"PUD", "THR", 40, 4, 42, 0x6f3847b1ad49e010ull},
+    // 30 overs: 126 balls of 180 are not more than 70 per cent of the innings, so the bowler of
+    // the 22nd over is not taken for his economy.
+    {"KES", "BRM", 30, 2, 902896, 0x664e399d30313a1cull},
+    {"MIL", "CLO", 30, 4, 490760, 0x21d0aad5d49fff6cull},
 };
 
 TEST(PinnedSeeds, HeadlessMatchesWriteTheSameFilesAsEver) {

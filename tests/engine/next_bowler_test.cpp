@@ -216,6 +216,45 @@ TEST(NextBowler, TheLastOverGoesToAnOpenerOrTheBestRestedBowler) {
   }
 }
 
+// Past 70 per cent of the innings an opening bowler is taken when his runs a ball are under the
+// side's runs over the match's overs, over six; both tests are made in whole numbers. Slot 5
+// opened and no other criterion takes him; when he is refused, the second attempt takes slot 6.
+TEST(NextBowler, TheLateTestsOfTheOpenersAreExact) {
+  struct Case {
+    std::string label;
+    int overs;
+    int inningsBalls;
+    int openerBalls, openerRuns;
+    int sideRuns;
+    int expected;
+  };
+  const Case cases[] = {
+      {"126 balls of 180 are not more than 70 per cent", 30, 126, 12, 12, 300, 6},
+      {"132 are", 30, 132, 12, 12, 300, 5},
+      {"210 balls of 300 are not", 50, 210, 12, 12, 300, 6},
+      {"216 are", 50, 216, 12, 12, 300, 5},
+      {"runs a ball equal to the bound are not under it", 36, 156, 6, 11, 11, 6},
+      {"a run less is", 36, 156, 6, 10, 11, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    MatchState m = bowlingSide();
+    m.oversPerInnings = c.overs;
+    m.inningsBallLimit = 6 * c.overs;
+    m.bowlerBallLimit = 60;
+    m.inningsBalls = c.inningsBalls;
+    m.batsmenRuns = c.sideRuns;
+    m.openingBowlerSlot = 5;
+    m.fielding[5].bowlingAverage = 60;
+    m.fielding[5].ballsBowled = c.openerBalls;
+    m.fielding[5].runsConceded = c.openerRuns;
+    ScriptedDraws draws;
+    // Slot 6's criterion e on his attempt's third roll(2); every other roll refuses.
+    draws.uniforms({candidateU(5), candidateU(6)}).answer(2, {0, 0, 0, 0, 0, 1});
+    EXPECT_EQ(chooseNextBowler(m, draws), c.expected);
+  }
+}
+
 TEST(NextBowler, TheThousandthTryIsSlotEleven) {
   MatchState m = bowlingSide();
   m.fielding[3].bowlStyle = "Keeper";  // every scripted candidate is slot 3 and refused

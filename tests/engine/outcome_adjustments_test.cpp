@@ -119,6 +119,10 @@ TEST(OutcomeAdjustments, LateReprievesDependOnAUniformDrawAgainstTheAverage) {
       {"A32 in a chase", 32, [](In& i) { i.A = 20, i.inn = 2, i.first = 200, i.tot = 100; }, 0.5,
        O::One},
       {"A32 never in the first innings", 32, [](In& i) { i.A = 20; }, 0.5, O::Wicket},
+      {"A32 under 15 an over", 32,
+       [](In& i) { i.A = 20, i.inn = 2, i.first = 0, i.tot = 199, i.n = 220; }, 0.5, O::One},
+      {"A32 not at 15 an over exactly", 32,
+       [](In& i) { i.A = 20, i.inn = 2, i.first = 0, i.tot = 200, i.n = 220; }, 0.5, O::Wicket},
       {"A32 not on the last ball", 32,
        [](In& i) { i.A = 20, i.inn = 2, i.first = 200, i.tot = 100, i.n = 300; }, 0.5, O::Wicket},
   };
