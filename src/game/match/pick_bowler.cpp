@@ -81,16 +81,22 @@ void pickBowler(Console& con, MatchState& m) {
     int r = digitsField(con, 20, 25, 2, 0);
     clearRow(con, 21);
     con.locate(22, 1);
+    // Each message clears its row first, so nothing of a longer one before it stays.
+    auto message = [&](const std::string& text) {
+      int row = con.cursorRow();
+      clearRow(con, row);
+      con.locate(row, 1);
+      con.print(text, true);
+    };
     if (r == m.previousBowlerSlot && m.previousBowlerSlot > 0) {
-      con.print(trimRight(m.fielding[r].name) + " just bowled the last over", true);
+      message(trimRight(m.fielding[r].name) + " just bowled the last over");
     }
     if (r >= 1 && r <= kSlots && m.fielding[r].ballsBowled >= m.bowlerBallLimit) {
-      con.print(trimRight(m.fielding[r].name) + " has already bowled the quota of" +
-                    printNumberText(m.bowlerBallLimit / 6) + "overs",
-                true);
+      message(trimRight(m.fielding[r].name) + " has already bowled the quota of" +
+              printNumberText(m.bowlerBallLimit / 6) + "overs");
     }
     if (r >= 1 && r == m.keeperSlot) {
-      con.print(trimRight(m.fielding[r].name) + " is the keeper, he can not bowl", true);
+      message(trimRight(m.fielding[r].name) + " is the keeper, he can not bowl");
     }
     if (r == 0) break;
     if (r >= 1 && r <= kSlots && canBowl(m, r)) {

@@ -132,6 +132,15 @@ TEST(PickBowler, RefusesTheLastOversBowlerTheKeeperAndAnExhaustedQuota) {
   }
 }
 
+// A shorter message after a longer one leaves nothing of the longer one on row 22.
+TEST(PickBowler, EachRefusalClearsTheMessageRowFirst) {
+  VirtualSession v;
+  MatchState m = pickScene(v);
+  v.type("7\r5\r");
+  EXPECT_THROW(pickBowler(v.con, m), ScriptExhausted);
+  EXPECT_EQ(trimRight(v.row(22)), "Ian Botham just bowled the last over");
+}
+
 TEST(PickBowler, EnterKeepsTheAutomaticChoiceAndANumberReplacesIt) {
   VirtualSession v;
   MatchState m = pickScene(v);
