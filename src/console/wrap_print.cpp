@@ -29,7 +29,11 @@ void wrapPrint(Console& con, std::string_view text, int mode) {
   std::size_t close = t.find(' ', start);
   while (close + 1 < t.size()) {
     // 1-based positions: the word starts at start + 1 and its blank stands at close + 1.
-    if (start + 1 < width && close + 1 >= width) newRow();
+    bool reachesWidth = start + 1 < width && close + 1 >= width;
+    // A word that starts near the edge would otherwise be cut in two by the screen's own wrap.
+    int blankColumn = con.cursorCol() + static_cast<int>(close - start);
+    bool reachesEdge = con.cursorCol() > margin && blankColumn >= kCols - 1;
+    if (reachesWidth || reachesEdge) newRow();
     con.print(t.substr(start, close - start));
     con.print(" ");
     start = close + 1;

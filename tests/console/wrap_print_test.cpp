@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "base/text.h"
 #include "console/console.h"
@@ -39,6 +40,31 @@ TEST_F(WrapPrintScreen, LongTextBreaksOnceBeforeTheWordReachingTheWidth) {
   EXPECT_EQ(v.row(3), padRight(repeated("word", 15), 80));
   EXPECT_EQ(v.row(4), padRight(repeated("word", 5), 80));
   EXPECT_EQ(v.con.cursorRow(), 5);
+}
+
+// A word that would start in column 79 or 80 goes to the next row at the margin, whole.
+TEST_F(WrapPrintScreen, AWordNearTheEdgeIsNeverCutInTwo) {
+  const std::string a68(68, 'a'), b71(71, 'b'), x77(77, 'x'), y38(38, 'y');
+  const struct {
+    int column, mode;
+    std::string text;
+    std::vector<std::string> rows;
+  } cases[] = {
+      {1, 0, x77 + " for Dustmere Turners", {x77, "for Dustmere Turners "}},
+      {40, 0, y38 + " bb cc", {std::string(39, ' ') + y38, std::string(39, ' ') + "bb cc "}},
+      // The hanging indent's second row reaches the edge too.
+      {1, 1, "1.1 " + a68 + " " + b71 + " cccc dd", {"1.1 " + a68, "     " + b71, "     cccc dd "}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    VirtualSession s;
+    s.con.locate(10, c.column);
+    wrapPrint(s.con, c.text, c.mode);
+    for (std::size_t i = 0; i < c.rows.size(); ++i) {
+      EXPECT_EQ(s.row(10 + static_cast<int>(i)), padRight(c.rows[i], 80)) << i;
+    }
+    EXPECT_EQ(s.con.cursorRow(), 10 + static_cast<int>(c.rows.size()));
+  }
 }
 
 TEST_F(WrapPrintScreen, ModeOneIndentsAfterTheFirstWord) {
