@@ -21,8 +21,9 @@ void scoreFileViewer(Session& s) {
   if (yesNo(con) == 1) {
     con.printAt(15, 1, "Enter Filename: ");
     std::string name = askCopyName(con, 15, 25, ".sct");
-    copyConfirming(con, s.dir, *file, name + ".sct");
-    con.printAt(17, 1, "File saved as " + name + ".sct");
+    if (copyConfirming(con, s.dir, *file, name + ".sct")) {
+      con.printAt(17, 1, "File saved as " + name + ".sct");
+    }
     con.waitKey();
   }
   setNormalColours(con);

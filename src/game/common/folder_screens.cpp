@@ -7,17 +7,23 @@
 
 namespace longroom {
 
-void copyConfirming(Console& con, const DataDir& dir, std::string_view source,
+bool copyConfirming(Console& con, const DataDir& dir, std::string_view source,
                     std::string_view target) {
   auto from = dir.resolve(source);
-  if (!from || !DataDir::isSafeName(target)) return;
+  if (!from) return true;
+  if (!DataDir::isSafeName(target)) return false;
   auto to = dir.resolve(target);
-  if (to && *to == *from) return;
+  if (to && *to == *from) return true;
   if (to) {
+    // The question gets a row of its own, with nothing of an earlier screen left in it.
+    int row = con.cursorRow();
+    clearRow(con, row);
+    con.locate(row, 1);
     con.print("File exists, overwrite it? ");
-    if (yesNo(con) != 1) return;
+    if (yesNo(con) != 1) return false;
   }
-  if (auto content = dir.readAll(*from)) dir.replaceAtomically(target, *content);
+  auto content = dir.readAll(*from);
+  return content && dir.replaceAtomically(target, *content);
 }
 
 void wideListing(Console& con, const DataDir& dir, std::string_view extension) {

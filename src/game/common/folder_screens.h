@@ -8,8 +8,9 @@ class Console;
 class DataDir;
 
 // Copies source over target as DataDir::copyReplacing does, but an existing target is replaced
-// only after the user answers Y.
-void copyConfirming(Console& con, const DataDir& dir, std::string_view source,
+// only after the user answers Y. False when the target was refused or could not be written; a
+// missing source, or a source that is the target itself, counts as copied.
+bool copyConfirming(Console& con, const DataDir& dir, std::string_view source,
                     std::string_view target);
 
 // Prints the matching names as NAME.EXT in upper case, five to a row in 16-column fields, from

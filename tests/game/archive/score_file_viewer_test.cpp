@@ -41,6 +41,22 @@ TEST(ScoreFileViewer, PagesASavedFileAndCopiesIt) {
   EXPECT_EQ(v.terminal.keysLeft(), 0u);
 }
 
+// N to the overwrite question keeps the old file and says nothing of a saved file; the question
+// stands on a row of its own, over the score lines that were there.
+TEST(ScoreFileViewer, ARefusedOverwriteSavesNothingAndSaysSo) {
+  ViewerSession v;
+  std::vector<std::string> lines;
+  for (int i = 1; i <= 12; ++i) lines.push_back(std::string(70, static_cast<char>('a' + i)));
+  v.scratch.write("cup.sct", crlf(lines));
+  v.scratch.write("other.sct", "old");
+  v.type("cup\ryother\rn ");
+  scoreFileViewer(v.session);
+  EXPECT_EQ(v.row(16), padded("File exists, overwrite it?  [Y/N]? N"));
+  EXPECT_EQ(v.row(17).find("File saved as"), std::string::npos) << v.row(17);
+  EXPECT_EQ(v.scratch.read("other.sct"), "old");
+  EXPECT_EQ(v.terminal.keysLeft(), 0u);
+}
+
 TEST(ScoreFileViewer, ACopyUnderItsOwnNameLeavesTheFileAlone) {
   ViewerSession v;
   v.scratch.write("cup.sct", crlf({"only"}));
