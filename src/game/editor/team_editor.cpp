@@ -45,7 +45,7 @@ void editTeamName(Session& s, const std::string& fileName) {
   TeamRecord header = TeamFile::read(s.dir, fileName).record(kHeaderRecord);
   con.printAt(20, 10, "Team Name: ");
   std::string name = textField(con, 20, 25, 21, text(header.name));
-  if (!isTeamFile(s.dir, fileName)) return;
+  if (con.flags.escape == 1 || !isTeamFile(s.dir, fileName)) return;
   updateTeamFile(s.dir, fileName, [&](TeamFile& file) {
     TeamRecord h = file.record(kHeaderRecord);
     h.name = TeamRecord::field(name, 20);

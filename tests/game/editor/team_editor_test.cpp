@@ -159,6 +159,18 @@ TEST_F(TeamEditor, ChangesTheTeamName) {
   EXPECT_EQ(trimRight(v.row(1)), "THE LONGEST TEAM NAM Team Editing");
 }
 
+// Escape backs out of the team name field with the old name kept, even when all was deleted.
+TEST_F(TeamEditor, EscapeInTheTeamNameKeepsTheOldName) {
+  for (const std::string& typed : {std::string("Other\x1b"), std::string(12, '\b') + "\x1b"}) {
+    v.type("t\r");
+    v.type(std::string(12, '\b') + typed);
+  }
+  v.type("\r");
+  teamEditor(v.session);
+  EXPECT_EQ(v.scratch.read("ABC.src"), before);
+  EXPECT_EQ(v.terminal.keysLeft(), 0u);
+}
+
 TEST_F(TeamEditor, DeletesTheTeamOrLeaves) {
   v.type(" d\r");
   v.type("y");
