@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "store/data_dir.h"
+#include "store/sample_teams.h"
 #include "store/team_file.h"
 
 namespace longroom {
@@ -10,6 +11,13 @@ namespace {
 std::optional<BatchSide> loadBatchSide(const DataDir& dir, const std::string& code,
                                        std::string& error) {
   const std::string name = teamFileName(code);
+  // A folder with no team yet plays the program's own sample teams, as the game would write
+  // them at its first start; nothing is written.
+  if (!holdsATeamFile(dir)) {
+    if (auto sample = sampleTeamFile(code)) {
+      return BatchSide{loadSide(*sample), toUpper(code), teamFileName(toUpper(code))};
+    }
+  }
   std::optional<std::string> file = dir.resolve(name);
   if (!file) {
     error = "longroom: there is no team " + toUpper(code) + " (no file " +

@@ -5,7 +5,10 @@
 namespace longroom {
 
 LoadedSide loadSide(const DataDir& dir, const std::string& fileName) {
-  TeamFile file = TeamFile::read(dir, fileName);
+  return loadSide(TeamFile::read(dir, fileName));
+}
+
+LoadedSide loadSide(const TeamFile& file) {
   LoadedSide side;
   TeamRecord header = file.record(kHeaderRecord);
   side.name = text(header.name);

@@ -8,6 +8,7 @@
 namespace longroom {
 
 class DataDir;
+class TeamFile;
 
 // A side as Load side reads it: header name and code, and squad entries 1 to 11.
 struct LoadedSide {
@@ -16,5 +17,6 @@ struct LoadedSide {
   std::array<SquadEntry, kSlots + 1> squad{};
 };
 LoadedSide loadSide(const DataDir& dir, const std::string& fileName);
+LoadedSide loadSide(const TeamFile& file);
 
 }  // namespace longroom

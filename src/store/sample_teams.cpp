@@ -1,5 +1,6 @@
 #include "store/sample_teams.h"
 
+#include "base/text.h"
 #include "store/data_dir.h"
 #include "store/new_team.h"
 #include "store/sample_squads.h"
@@ -7,14 +8,7 @@
 namespace longroom {
 namespace {
 
-bool holdsATeamFile(const DataDir& dir) {
-  for (const auto& name : dir.list(".src")) {
-    if (isTeamFile(dir, name)) return true;
-  }
-  return false;
-}
-
-TeamFile sampleTeamFile(const SampleTeam& team) {
+TeamFile teamFileOf(const SampleTeam& team) {
   TeamFile file = newTeamFile(team.name, team.code);
   int position = 1;
   for (const SamplePlayer& p : team.players) {
@@ -28,12 +22,26 @@ TeamFile sampleTeamFile(const SampleTeam& team) {
 
 }  // namespace
 
+bool holdsATeamFile(const DataDir& dir) {
+  for (const auto& name : dir.list(".src")) {
+    if (isTeamFile(dir, name)) return true;
+  }
+  return false;
+}
+
+std::optional<TeamFile> sampleTeamFile(std::string_view code) {
+  for (const SampleTeam& team : sampleTeams()) {
+    if (toUpper(code) == team.code) return teamFileOf(team);
+  }
+  return std::nullopt;
+}
+
 void installSampleTeamsIfEmpty(const DataDir& dir) {
   if (holdsATeamFile(dir)) return;
   for (const SampleTeam& team : sampleTeams()) {
     std::string fileName = teamFileName(team.code);
     // A stray file of the same name is the user's: it is left alone.
-    if (!dir.exists(fileName)) sampleTeamFile(team).save(dir, fileName);
+    if (!dir.exists(fileName)) teamFileOf(team).save(dir, fileName);
   }
 }
 

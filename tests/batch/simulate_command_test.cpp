@@ -7,6 +7,7 @@
 
 #include "base/clock.h"
 #include "batch/batch_fixture.h"
+#include "store/sample_teams.h"
 #include "support/virtual_session.h"
 
 namespace longroom {
@@ -99,6 +100,35 @@ TEST(SimulateCommand, WritesNothingAndReportsInTextOrJson) {
   EXPECT_NE(json.out.find("\"team2\":{\"name\":\"West Indies\",\"code\":\"WIN\""),
             std::string::npos);
   EXPECT_EQ(folderContent(scratch), before);
+}
+
+// A folder with no team file yet plays the sample teams the game would write at its first start,
+// and stays as it was; once it holds a team, only its own files count.
+TEST(SimulateCommand, AFolderWithoutTeamsPlaysTheSampleTeamsWritingNothing) {
+  const std::vector<std::string> words = {"brm", "Dus",    "--matches", "4",         "--overs",
+                                          "25",  "--seed", "7",         "--threads", "1"};
+  ScratchDir fresh;
+  fresh.write("notes.src", "not a team");
+  const auto before = folderContent(fresh);
+  CommandRun played = simulate(fresh, words);
+  EXPECT_EQ(played.status, 0) << played.err;
+  EXPECT_EQ(folderContent(fresh), before);
+
+  ScratchDir installed;
+  installSampleTeamsIfEmpty(DataDir(installed.path()));
+  CommandRun expected = simulate(installed, words);
+  ASSERT_EQ(expected.status, 0) << expected.err;
+  EXPECT_EQ(played.out, expected.out);
+
+  CommandRun unknown = simulate(fresh, {"BRM", "XYZ"});
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_NE(unknown.err.find("there is no team XYZ"), std::string::npos) << unknown.err;
+
+  ScratchDir ownTeams;
+  writeBothSquads(DataDir(ownTeams.path()));
+  CommandRun notThere = simulate(ownTeams, words);
+  EXPECT_EQ(notThere.status, 2);
+  EXPECT_NE(notThere.err.find("there is no team BRM"), std::string::npos) << notThere.err;
 }
 
 }  // namespace
