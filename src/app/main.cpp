@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "console/ncurses_terminal.h"
 #include "game/menu/program.h"
 #include "store/data_dir.h"
+#include "store/folder_lock.h"
 #include "store/sample_teams.h"
 
 using namespace longroom;
@@ -45,10 +45,7 @@ int main(int argc, char** argv) {
     return runSimulateCommand(*cl->simulate, cl->dataDir, cl->seed, clock, stdout, stderr,
                               ::isatty(STDERR_FILENO) == 1);
   }
-  std::error_code ec;
-  if (!std::filesystem::is_directory(cl->dataDir, ec)) {
-    return fail("longroom: the data folder '" + cl->dataDir + "' does not exist");
-  }
+  if (auto problem = dataFolderProblem(cl->dataDir)) return fail("longroom: " + *problem);
   if (::access(cl->dataDir.c_str(), W_OK | X_OK) != 0) {
     return fail("longroom: the data folder '" + cl->dataDir + "' cannot be written");
   }
@@ -61,6 +58,10 @@ int main(int argc, char** argv) {
     return fail(std::string("longroom: the terminal type '") + (term ? term : "") +
                 "' is not known");
   }
+  std::string lockProblem;
+  // Held until the program ends: a second copy on this folder is refused before it writes.
+  std::optional<FolderLock> lock = FolderLock::take(dir, lockProblem);
+  if (!lock) return fail("longroom: " + lockProblem);
   dir.removeStaleTemporaries();
   if (cl->sampleTeams) installSampleTeamsIfEmpty(dir);
 

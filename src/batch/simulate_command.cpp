@@ -1,7 +1,6 @@
 #include "batch/simulate_command.h"
 
 #include <exception>
-#include <filesystem>
 #include <optional>
 #include <thread>
 
@@ -31,10 +30,7 @@ int runSimulateCommand(const std::vector<std::string>& words, const std::string&
   std::optional<SimulateOptions> options = parseSimulateOptions(words, error);
   if (!options) return fail(err, error);
   const std::string folder = options->dataDir.value_or(dataDir);
-  std::error_code ec;
-  if (!std::filesystem::is_directory(folder, ec)) {
-    return fail(err, "longroom: the data folder '" + folder + "' does not exist");
-  }
+  if (auto problem = dataFolderProblem(folder)) return fail(err, "longroom: " + *problem);
   DataDir dir(folder);
   std::optional<BatchTeams> teams = loadBatchTeams(dir, options->code1, options->code2, error);
   if (!teams) return fail(err, error);

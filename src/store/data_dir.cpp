@@ -2,14 +2,13 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <system_error>
 
 #include "base/text.h"
@@ -30,16 +29,24 @@ bool endsWithCaseBlind(std::string_view name, std::string_view extension) {
   return toLower(name.substr(name.size() - extension.size())) == toLower(extension);
 }
 
-bool isRegularFile(const fs::path& p) {
+// What a name stands for, without following a symbolic link.
+enum class EntryKind { kMissing, kRegular, kOther };
+
+EntryKind entryKind(const fs::path& p) {
   std::error_code ec;
-  return fs::is_regular_file(p, ec);
+  fs::file_status status = fs::symlink_status(p, ec);
+  if (ec || status.type() == fs::file_type::not_found) return EntryKind::kMissing;
+  return status.type() == fs::file_type::regular ? EntryKind::kRegular : EntryKind::kOther;
 }
+
+bool isRegularFile(const fs::path& p) { return entryKind(p) == EntryKind::kRegular; }
 
 bool writeFully(int fd, std::string_view content) {
   const char* data = content.data();
   std::size_t left = content.size();
   while (left > 0) {
     ssize_t n = ::write(fd, data, left);
+    if (n < 0 && errno == EINTR) continue;
     if (n < 0) return false;
     data += n;
     left -= static_cast<std::size_t>(n);
@@ -60,7 +67,15 @@ bool DataDir::isSafeName(std::string_view name) {
 
 std::optional<std::string> DataDir::resolve(std::string_view name) const {
   if (!isSafeName(name)) return std::nullopt;
-  if (isRegularFile(root_ / name)) return std::string(name);
+  switch (entryKind(root_ / name)) {
+    case EntryKind::kRegular:
+      return std::string(name);
+    case EntryKind::kOther:
+      // A link, a pipe or a folder of this very name: the name means it, and it is no file.
+      return std::nullopt;
+    case EntryKind::kMissing:
+      break;
+  }
   std::vector<std::string> matches;
   std::error_code ec;
   std::string wanted = toLower(name);
@@ -77,15 +92,46 @@ std::string DataDir::targetName(std::string_view name) const {
   return std::string(name);
 }
 
+int DataDir::openRegularFile(std::string_view name, int flags, mode_t mode) const {
+  if (!isSafeName(name)) {
+    errno = EINVAL;
+    return -1;
+  }
+  // Never through a link, never waiting on a pipe: what is not a regular file is not opened.
+  int fd = ::open((root_ / name).c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode);
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    errno = EINVAL;
+    return -1;
+  }
+  return fd;
+}
+
 std::optional<std::string> DataDir::readAll(std::string_view name) const {
+  return readStart(name, std::string::npos);
+}
+
+std::optional<std::string> DataDir::readStart(std::string_view name, std::size_t limit) const {
   auto resolved = resolve(name);
   if (!resolved) return std::nullopt;
-  std::ifstream in(root_ / *resolved, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream out;
-  out << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return out.str();
+  int fd = openRegularFile(*resolved, O_RDONLY);
+  if (fd < 0) return std::nullopt;
+  std::string content;
+  char buffer[65536];
+  bool ok = true;
+  while (content.size() < limit) {
+    std::size_t want = std::min(sizeof buffer, limit - content.size());
+    ssize_t n = ::read(fd, buffer, want);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ok = false;
+    if (n <= 0) break;
+    content.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  if (!ok) return std::nullopt;
+  return content;
 }
 
 std::vector<std::string> DataDir::readLines(std::string_view name) const {
@@ -111,11 +157,13 @@ std::vector<std::string> DataDir::readLines(std::string_view name) const {
 bool DataDir::replaceAtomically(std::string_view name, std::string_view content) const {
   if (!isSafeName(name)) return false;
   std::string target = targetName(name);
+  // A link, a pipe or a folder under the name is not replaced.
+  if (entryKind(root_ / target) == EntryKind::kOther) return false;
   static std::mt19937_64 salt{std::random_device{}()};
   std::string tempName = ".longroom-" + std::to_string(::getpid()) + "-" +
                          std::to_string(salt() % 1000000000) + ".tmp";
   fs::path tempPath = root_ / tempName;
-  int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  int fd = openRegularFile(tempName, O_WRONLY | O_CREAT | O_EXCL);
   if (fd < 0) return false;
   bool ok = writeFully(fd, content) && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
@@ -135,9 +183,13 @@ bool DataDir::replaceAtomically(std::string_view name, std::string_view content)
 bool DataDir::append(std::string_view name, std::string_view content) const {
   if (!isSafeName(name)) return false;
   std::string target = targetName(name);
-  int fd = ::open((root_ / target).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  int fd = openRegularFile(target, O_WRONLY | O_CREAT | O_APPEND);
   if (fd < 0) return false;
-  bool ok = writeFully(fd, content);
+  off_t before = ::lseek(fd, 0, SEEK_END);
+  bool ok = before >= 0 && writeFully(fd, content);
+  // A write cut short (a full disk) is taken back, so the file still ends where a whole piece
+  // ended.
+  if (!ok && before >= 0) (void)::ftruncate(fd, before);
   ok = (::close(fd) == 0) && ok;
   return ok;
 }
@@ -191,6 +243,17 @@ void DataDir::copyReplacing(std::string_view source, std::string_view target) co
 
 void DataDir::bareListing(std::string_view extension) const {
   replaceAtomically("flssrc.txt", joinLines(list(extension)));
+}
+
+std::optional<std::string> dataFolderProblem(const fs::path& folder) {
+  std::error_code ec;
+  fs::file_status status = fs::status(folder, ec);
+  const std::string named = "the data folder '" + folder.string() + "'";
+  if (status.type() == fs::file_type::directory) return std::nullopt;
+  if (status.type() == fs::file_type::not_found) return named + " does not exist";
+  if (status.type() == fs::file_type::none)
+    return named + " cannot be reached (" + ec.message() + ")";
+  return named + " is not a folder";
 }
 
 std::string joinLines(const std::vector<std::string>& lines) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,13 +23,20 @@ class DataDir {
   static bool isSafeName(std::string_view name);
 
   // The name of the regular file this name means: the exact name when it exists, else the first
-  // (in byte order) whose name matches without regard to case.
+  // (in byte order) whose name matches without regard to case. A symbolic link, a pipe or a
+  // folder is no file: under the exact name it means nothing, and no case variant is taken.
   std::optional<std::string> resolve(std::string_view name) const;
   bool exists(std::string_view name) const { return resolve(name).has_value(); }
   std::filesystem::path pathOf(std::string_view resolvedName) const { return root_ / resolvedName; }
 
+  // Opens a file of the folder by its exact name with open(2)'s flags, never following a
+  // symbolic link and never waiting (a pipe); the descriptor, or -1 unless it is a regular file.
+  int openRegularFile(std::string_view name, int flags, mode_t mode = 0644) const;
+
   // The whole content, or nothing when the file is missing or cannot be read. Never creates.
   std::optional<std::string> readAll(std::string_view name) const;
+  // At most the first `limit` bytes, read no further.
+  std::optional<std::string> readStart(std::string_view name, std::size_t limit) const;
   // The text lines of a file (a line ends at LF, a CR before it is dropped, a lone CR also
   // ends a line); a missing file has no lines.
   std::vector<std::string> readLines(std::string_view name) const;
@@ -57,6 +66,10 @@ class DataDir {
   std::string targetName(std::string_view name) const;
   std::filesystem::path root_;
 };
+
+// Why a path cannot serve as the data folder ("... does not exist", "... is not a folder"), or
+// nothing when it is a folder.
+std::optional<std::string> dataFolderProblem(const std::filesystem::path& folder);
 
 // Text lines joined with CR LF line ends.
 std::string joinLines(const std::vector<std::string>& lines);

@@ -5,7 +5,8 @@
 namespace longroom {
 
 TeamFile TeamFile::read(const DataDir& dir, std::string_view name) {
-  return TeamFile(dir.readAll(name).value_or(std::string()));
+  // Only the records of a team are read, however long the file is.
+  return TeamFile(dir.readStart(name, kTeamFileSize).value_or(std::string()));
 }
 
 TeamRecord TeamFile::record(int number) const {

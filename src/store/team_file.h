@@ -17,7 +17,8 @@ class TeamFile {
   TeamFile() = default;
   explicit TeamFile(std::string bytes) : bytes_(std::move(bytes)) {}
 
-  // The file's content; a missing or unreadable file reads as empty. Never creates it.
+  // The file's records 1 to 20 (what follows them is not read); a missing or unreadable file
+  // reads as empty. Never creates it.
   static TeamFile read(const DataDir& dir, std::string_view name);
 
   TeamRecord record(int number) const;

@@ -10,6 +10,8 @@ inline constexpr int kRecordSize = 128;
 inline constexpr int kRecordDataSize = 116;
 inline constexpr int kSignatureRecord = 19;
 inline constexpr int kHeaderRecord = 20;
+// The bytes of a team's records; anything a file holds after them is no part of the team.
+inline constexpr std::size_t kTeamFileSize = kHeaderRecord * kRecordSize;
 inline constexpr const char* kSignatureName = "Marlowevantis's";
 inline constexpr const char* kSignatureStyle = "Longroomspectacle";
 

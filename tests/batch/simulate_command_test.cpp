@@ -16,6 +16,7 @@ namespace {
 using testing::CapturedStream;
 using testing::ScratchDir;
 using testing::writeBothSquads;
+using testing::writeSquadFile;
 
 struct CommandRun {
   int status;
@@ -43,6 +44,9 @@ TEST(SimulateCommand, BadArgumentsGiveOneLineAndStatusTwo) {
   ScratchDir scratch;
   writeBothSquads(DataDir(scratch.path()));
   scratch.write("BAD.src", std::string(20 * 128, 'x'));
+  // Another file holding England under another name: the same team either way round.
+  writeSquadFile(DataDir(scratch.path()), "ENB.src", "England B", "ENG", 3);
+  scratch.write("plain.txt", "not a folder");
   const struct {
     std::vector<std::string> words;
     const char* expected;  // part of the line
@@ -61,6 +65,10 @@ TEST(SimulateCommand, BadArgumentsGiveOneLineAndStatusTwo) {
       {{"ENG"}, "needs two team codes"},
       {{"ENG", "eng"}, "must differ"},
       {{"ENG", "WIN", "--dir", "/no/such/folder"}, "does not exist"},
+      {{"ENG", "WIN", "--dir", (scratch.path() / "plain.txt").string()}, "is not a folder"},
+      {{"ENB", "ENG"}, "must differ"},
+      {{"ENG", "ENB"}, "must differ"},
+      {{"enb", "eng"}, "must differ"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.expected);

@@ -75,11 +75,13 @@ std::string runCaptured(const std::string& cmd) {
 
 TEST(EndToEnd, RefusesBadStartsWithOneLineAndStatus2) {
   ScratchDir data;
+  data.write("plain.txt", "an ordinary file");
   struct Case {
     std::string args;
     std::string message;
   } cases[] = {
       {"--dir /nonexistent/folder", "does not exist"},
+      {"--dir " + (data.path() / "plain.txt").string(), "is not a folder"},
       {"--bogus", "unknown option"},
       {"--seed x12", "--seed"},
       {"--dir " + data.path().string() + " < /dev/null", "must be a terminal"},

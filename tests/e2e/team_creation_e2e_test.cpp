@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "store/folder_lock.h"
 #include "store/team_file.h"
 #include "support/tmux_flows.h"
 #include "support/tmux_terminal.h"
@@ -83,10 +85,12 @@ TEST(EndToEnd, CreatesATeamThroughTheEditorAndWritesItsBytes) {
       le16(0) + "Tmux Tigers         " + "TMX                 " + le16(0) + std::string(22, '\0');
   header.resize(128, '\0');
   EXPECT_EQ(record(20), header);
-  // Nothing but the team file (and no temporary file) is left in the folder.
-  int files = 0;
-  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(data.path())) ++files;
-  EXPECT_EQ(files, 1);
+  // Nothing but the team file and the folder's lock file (and no temporary file) is left.
+  std::vector<std::string> files;
+  for (const auto& e : std::filesystem::directory_iterator(data.path()))
+    files.push_back(e.path().filename().string());
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<std::string>{FolderLock::kFileName, "TMX.src"}));
 }
 
 }  // namespace

@@ -1,4 +1,8 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -141,6 +145,80 @@ TEST(HostileNames, NoFileOutsideTheDataFolderIsReadWrittenOrDeleted) {
         it = it->first.rfind("data", 0) == 0 ? expected.erase(it) : std::next(it);
       ASSERT_EQ(now, expected) << "a file outside the data folder changed";
       ASSERT_FALSE(terminal.sawSecret) << "a file outside the data folder was shown";
+    }
+  }
+}
+
+// The virtual terminal, noting when the end of a match was on the screen.
+class ResultWatch : public VirtualTerminal {
+ public:
+  using VirtualTerminal::VirtualTerminal;
+  void render(const ScreenModel& screen) override {
+    VirtualTerminal::render(screen);
+    if (screen.rowText(18).find("Man of the match: ") != std::string::npos) matchEnded = true;
+  }
+  bool matchEnded = false;
+};
+
+// The score or commentary file as a link out of the folder, a dangling link or a named pipe with
+// a reader that never reads: a whole match is played, nothing is written through the link or
+// into the pipe, and the name stays what it was.
+TEST(HostileNames, ALinkOrAPipeAsTheScoreOrCommentaryFileIsNeverWrittenThrough) {
+  enum Kind { kLink, kDanglingLink, kPipe };
+  const struct {
+    const char* name;
+    Kind kind;
+  } cases[] = {{"comm.txt", kLink},
+               {"comm.txt", kDanglingLink},
+               {"comm.txt", kPipe},
+               {"score.txt", kLink},
+               {"score.txt", kPipe}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " as kind " + std::to_string(c.kind));
+    ScratchDir parent;
+    const fs::path data = parent.path() / "data";
+    fs::create_directories(data);
+    writeFile(parent.path() / "outside.txt", kSecret);
+    DataDir dir(data);
+    installSampleTeamsIfEmpty(dir);
+    int reader = -1;
+    if (c.kind == kLink) fs::create_symlink(parent.path() / "outside.txt", data / c.name);
+    if (c.kind == kDanglingLink) fs::create_symlink(parent.path() / "made.txt", data / c.name);
+    if (c.kind == kPipe) {
+      ASSERT_EQ(::mkfifo((data / c.name).c_str(), 0644), 0);
+      reader = ::open((data / c.name).c_str(), O_RDONLY | O_NONBLOCK);
+      ASSERT_GE(reader, 0);
+    }
+    pid_t child = ::fork();
+    if (child == 0) {
+      ::alarm(120);  // a match that blocks on the pipe ends the child instead of the test run
+      VirtualClock clock;
+      ResultWatch terminal(clock);
+      Console con(terminal, clock);
+      terminal.type("1\r25\rnbrm\rdus\ryHeadingley\r2" + std::string(400, 'n'));
+      terminal.setWaitLimit(100000);
+      try {
+        runProgram(con, clock, dir, 3);
+      } catch (const ScriptExhausted&) {
+        ::_exit(2);
+      }
+      ::_exit(terminal.matchEnded ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the match did not reach its end";
+    std::ifstream outside(parent.path() / "outside.txt", std::ios::binary);
+    std::string kept((std::istreambuf_iterator<char>(outside)), {});
+    EXPECT_EQ(kept, kSecret) << "written through the link";
+    EXPECT_FALSE(fs::exists(parent.path() / "made.txt")) << "a file made through the link";
+    if (c.kind == kPipe) {
+      char byte;
+      EXPECT_LE(::read(reader, &byte, 1), 0) << "a line went into the pipe";
+      ::close(reader);
+      EXPECT_TRUE(fs::is_fifo(data / c.name));
+    } else {
+      EXPECT_TRUE(fs::is_symlink(data / c.name));
     }
   }
 }

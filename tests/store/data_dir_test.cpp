@@ -1,7 +1,11 @@
 #include "store/data_dir.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <filesystem>
 
 #include "game/common/folder_screens.h"
 #include "support/virtual_session.h"
@@ -105,6 +109,58 @@ TEST(DataDir, WideListingFiveToARowInUpperCase) {
   EXPECT_EQ(v.scratch.read("flssrc.txt"),
             "aaa.SRC\r\naveryveryverylongname.src\r\nBBB.src\r\nc.src\r\nddd.src\r\neee.src\r\n"
             "ffa.src\r\n");
+}
+
+// A link out of the folder, a dangling link and a named pipe under a file's name: nothing is read
+// or written through them, and nothing waits on the pipe.
+TEST(DataDir, NeverFollowsALinkOrWaitsOnAPipe) {
+  ScratchDir outside;
+  outside.write("target.txt", "outside");
+  ScratchDir s;
+  DataDir dir(s.path());
+  namespace fs = std::filesystem;
+  fs::create_symlink(outside.path() / "target.txt", s.path() / "link.txt");
+  fs::create_symlink(outside.path() / "made.txt", s.path() / "dangling.txt");
+  ASSERT_EQ(::mkfifo((s.path() / "pipe.txt").c_str(), 0644), 0);
+  for (const char* name : {"link.txt", "dangling.txt", "pipe.txt"}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(dir.exists(name));
+    EXPECT_FALSE(dir.readAll(name));
+    EXPECT_TRUE(dir.readLines(name).empty());
+    EXPECT_FALSE(dir.append(name, "appended\r\n"));
+    EXPECT_FALSE(dir.replaceAtomically(name, "replaced"));
+    EXPECT_LT(dir.openRegularFile(name, O_RDONLY), 0);
+  }
+  EXPECT_EQ(outside.read("target.txt"), "outside");
+  EXPECT_FALSE(outside.has("made.txt"));
+  EXPECT_TRUE(fs::is_symlink(s.path() / "link.txt"));
+  EXPECT_TRUE(fs::is_fifo(s.path() / "pipe.txt"));
+  EXPECT_TRUE(dir.list(".txt").empty());
+
+  // A pipe with a reader at its other end is still no file to append to.
+  int reader = ::open((s.path() / "pipe.txt").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  EXPECT_FALSE(dir.append("pipe.txt", "x"));
+  char byte;
+  EXPECT_LE(::read(reader, &byte, 1), 0) << "a line went into the pipe";
+  ::close(reader);
+}
+
+TEST(DataDir, ReadsOnlyTheStartOfAHugeFile) {
+  ScratchDir s;
+  {
+    int fd = ::open((s.path() / "BIG.src").c_str(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::pwrite(fd, "ab", 2, 0), 2);
+    ASSERT_EQ(::ftruncate(fd, off_t{3} << 30), 0);  // 3 GB, sparse
+    ::close(fd);
+  }
+  DataDir dir(s.path());
+  auto start = dir.readStart("big.SRC", 2560);
+  ASSERT_TRUE(start);
+  EXPECT_EQ(start->size(), 2560u);
+  EXPECT_EQ(start->substr(0, 3), std::string("ab\0", 3));
+  EXPECT_EQ(dir.readStart("BIG.src", 1), "a");
 }
 
 }  // namespace

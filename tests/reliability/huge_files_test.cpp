@@ -1,0 +1,99 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "engine/match_fixture.h"
+#include "support/tmux_terminal.h"
+#include "support/virtual_session.h"
+
+namespace longroom {
+namespace {
+
+using testing::ScratchDir;
+using testing::TmuxTerminal;
+using testing::writeSquadFile;
+
+// Runs a command under a memory limit of about a gigabyte: ulimit -v, or, since the sanitizer
+// build cannot start under ulimit -v, the sanitizer's own limits.
+std::string underMemoryLimit(const std::string& command) {
+#if defined(__SANITIZE_ADDRESS__)
+  return "ASAN_OPTIONS=hard_rss_limit_mb=1000:malloc_limit_mb=1000 " + command;
+#else
+  return "ulimit -v 1000000; " + command;
+#endif
+}
+
+std::string runCaptured(const std::string& command, int& status) {
+  std::string out;
+  FILE* p = ::popen(command.c_str(), "r");
+  char buf[4096];
+  std::size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+  status = ::pclose(p);
+  return out;
+}
+
+// Makes a file of the folder 3 GB long without writing its blocks.
+void extendSparse(const ScratchDir& folder, const std::string& name) {
+  int fd = ::open((folder.path() / name).c_str(), O_WRONLY | O_CREAT, 0644);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::ftruncate(fd, off_t{3} << 30), 0);
+  ::close(fd);
+}
+
+// A team file with 3 GB after its records, and a 3 GB file of nothing: the program reads only
+// the records it needs, so it starts, lists, picks and simulates within a gigabyte.
+TEST(HugeFiles, AHugeTeamFileIsReadOnlyAsFarAsItsRecords) {
+  ScratchDir data;
+  DataDir dir(data.path());
+  writeSquadFile(dir, "BIG.src", "England Big", "BIG", 1);
+  writeSquadFile(dir, "WIN.src", "West Indies", "WIN", 2);
+  extendSparse(data, "BIG.src");
+  extendSparse(data, "HUG.src");
+  const std::string game = std::string(LONGROOM_BINARY) + " --dir " + data.path().string();
+
+  TmuxTerminal t(underMemoryLimit(game), data.path().string());
+  ASSERT_TRUE(t.available());
+  ASSERT_TRUE(t.waitFor("MAIN OPTIONS MENU")) << "the game did not start";
+  t.send("1");
+  t.send("Enter");
+  ASSERT_TRUE(t.waitFor("Overs:"));
+  t.sendLiteral("25");
+  t.send("Enter");
+  ASSERT_TRUE(t.waitFor("Do you want to control a team"));
+  t.send("n");
+  ASSERT_TRUE(t.waitFor("England Big")) << "the team table did not show";
+  t.sendLiteral("hug");
+  t.send("Enter");
+  ASSERT_TRUE(t.waitFor("INVALID OR CORRUPTED TEAM FILE")) << "the pick did not answer";
+  t.sendLiteral("big");
+  t.send("Enter");
+  ASSERT_TRUE(t.waitFor("SELECT TEAM 2")) << "the side was not loaded";
+  t.send("Escape");
+  ASSERT_TRUE(t.waitFor("MAIN OPTIONS MENU"));
+  t.send("2");
+  t.send("Enter");
+  ASSERT_TRUE(t.waitFor("1. View Stats"));
+  t.send("1");
+  ASSERT_TRUE(t.waitFor("2. View stats of all teams"));
+  t.send("2");
+  ASSERT_TRUE(t.waitFor("England Big")) << "the results table did not show";
+  t.send("Escape");
+  ASSERT_TRUE(t.waitFor("BEST INDIVIDUAL PERFORMANCES")) << "the walk did not end";
+
+  int status = 0;
+  std::string report = runCaptured(
+      underMemoryLimit(game + " simulate big win --matches 3 --threads 1 2>&1"), status);
+  EXPECT_EQ(status, 0) << report;
+  EXPECT_NE(report.find("England Big (BIG) v West Indies (WIN): 3 matches"), std::string::npos)
+      << report;
+  report = runCaptured(underMemoryLimit(game + " simulate hug win 2>&1"), status);
+  EXPECT_EQ(WEXITSTATUS(status), 2) << report;
+  EXPECT_NE(report.find("HUG.src is not a team file"), std::string::npos) << report;
+}
+
+}  // namespace
+}  // namespace longroom
