@@ -154,6 +154,9 @@ BallEnd MatchEngine::applyBallResult() {
       }
     }
     striker.ballsFaced += 1;
+    // A legal ball is complete once it has been faced: from here on, a dismissal included, the
+    // screens count it.
+    if (code != Ball::Wide) m_.ballInProgress = false;
     // The striker who faced a single bye has his ball faced before the batsmen cross.
     if (code == Ball::OneBye) changeEnds(m_);
     if (code == Ball::LegBye) {

@@ -30,7 +30,8 @@ void drawChase(Console& con, const MatchState& m) {
   clearRow(con, 18);
   con.printAt(18, 3, "Target:" + printNumberText(m.firstInningsTotal + 1));
   const int ballsLeft = m.oversPerInnings * 6 - m.completedBalls();
-  if (m.inningsTotal() < m.firstInningsTotal && ballsLeft != 0) {
+  // No rate is required of a side with no batsman left.
+  if (m.inningsTotal() < m.firstInningsTotal && ballsLeft != 0 && m.wicketsDown < 10) {
     double required =
         static_cast<double>(m.firstInningsTotal + 1 - m.inningsTotal()) / ballsLeft * 6;
     con.printAt(18, 61, "Run Rate Req:" + formatPicture("###.##", required));

@@ -9,9 +9,10 @@ namespace longroom {
 
 namespace {
 
-// Once the second innings is over the match has ended and there is nothing left to quit.
+// Once the ball that ends the second innings has been bowled the match is decided, and there is
+// nothing left to quit.
 bool mayQuit(const MatchState& m) {
-  return m.abandoned != 1 && !(m.inningsNumber == 2 && m.inningsEnded == 1);
+  return m.abandoned != 1 && (m.inningsNumber == 1 || inningsGoesOn(m));
 }
 
 }  // namespace
@@ -33,8 +34,8 @@ void printTotalsRow(Console& con, MatchState& m, int row) {
 
 bool inningsGoesOn(const MatchState& m) {
   bool chaseWon = m.inningsNumber == 2 && m.inningsTotal() > m.firstInningsTotal;
-  return m.inningsEnded != 1 && m.wicketsDown < 10 && m.completedBalls() != m.oversPerInnings * 6 &&
-         !chaseWon;
+  return m.abandoned != 1 && m.inningsEnded != 1 && m.wicketsDown < 10 &&
+         m.completedBalls() != m.oversPerInnings * 6 && !chaseWon;
 }
 
 }  // namespace longroom
