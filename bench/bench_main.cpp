@@ -3,8 +3,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -25,13 +29,51 @@ int peakOf(char** argv) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }
 
+// The console's report, keeping each benchmark's times a run so the match can be set against its
+// floor once every benchmark has run.
+class MatchAgainstFloorReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.error_occurred) continue;
+      // Each run, or only the median when the runs are reported as aggregates.
+      if (run.run_type == Run::RT_Iteration)
+        times_[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
+      else if (run.aggregate_name == "median")
+        medians_[run.run_name.function_name] = run.GetAdjustedRealTime();
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+
+  // The median of the match's runs over the median of its floor's, when both ran.
+  void printRatio() {
+    const double match = median("HeadlessMatch"), floor = median("FloorOfAHeadlessMatch");
+    if (match <= 0 || floor <= 0) return;
+    std::printf("\nHeadless 50-over match %.1f us, its floor %.1f us: %.2f x its floor\n",
+                match / 1000, floor / 1000, match / floor);
+  }
+
+ private:
+  double median(const std::string& name) {
+    std::vector<double>& t = times_[name];
+    if (t.empty()) return medians_[name];
+    std::sort(t.begin(), t.end());
+    return t.size() % 2 ? t[t.size() / 2] : (t[t.size() / 2 - 1] + t[t.size() / 2]) / 2;
+  }
+
+  std::map<std::string, std::vector<double>> times_;
+  std::map<std::string, double> medians_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc >= 4 && std::strcmp(argv[1], "--peak-of") == 0) return peakOf(argv + 2);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
+  MatchAgainstFloorReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.printRatio();
   benchmark::Shutdown();
   return 0;
 }

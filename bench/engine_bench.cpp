@@ -39,8 +39,10 @@ void HeadlessMatch(benchmark::State& state) {
 }
 BENCHMARK(HeadlessMatch);
 
-// The uniform draws of the matches above, made from the same generators with nothing else.
-void DrawsOfAHeadlessMatch(benchmark::State& state) {
+// The floor of the matches above: the same number of draws from both streams, counted from the
+// matches themselves, made the cheapest way, each turned into a roll as the rules turn a draw
+// and the rolls summed as whole numbers.
+void FloorOfAHeadlessMatch(benchmark::State& state) {
   const MatchState start = testing::setUpMatch(50);
   std::vector<long> draws;
   long total = 0;
@@ -52,18 +54,20 @@ void DrawsOfAHeadlessMatch(benchmark::State& state) {
     draws.push_back(drawsMade(random, seed) + drawsMade(words, wordsSeed(seed)));
     total += draws.back();
   }
+  double k = 6;
+  benchmark::DoNotOptimize(k);
   long matches = 0;
   for (auto _ : state) {
     const std::size_t i = static_cast<std::size_t>(matches++ % kSeeds);
     Random random(i + 1);
-    double sum = 0;
-    for (long n = draws[i]; n > 0; --n) sum += random.uniform();
+    long sum = 0;
+    for (long n = draws[i]; n > 0; --n) sum += roll(random, k);
     benchmark::DoNotOptimize(sum);
   }
   state.SetItemsProcessed(state.iterations());
   state.counters["draws_per_match"] = static_cast<double>(total) / kSeeds;
 }
-BENCHMARK(DrawsOfAHeadlessMatch);
+BENCHMARK(FloorOfAHeadlessMatch);
 
 }  // namespace
 }  // namespace longroom::bench
