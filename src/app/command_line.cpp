@@ -39,6 +39,9 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
     } else if (a == "simulate" && !cl.simulate) {
       cl.simulate = std::vector<std::string>(args.begin() + static_cast<long>(i) + 1, args.end());
       break;
+    } else if (a == "tournament") {
+      cl.tournament = std::vector<std::string>(args.begin() + static_cast<long>(i) + 1, args.end());
+      break;
     } else {
       error = "longroom: unknown option '" + a + "' (" + kUsage + ")";
       return std::nullopt;

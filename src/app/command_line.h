@@ -15,6 +15,8 @@ struct CommandLine {
   bool version = false;
   // The words after "simulate", when the batch mode was asked for.
   std::optional<std::vector<std::string>> simulate;
+  // The words after "tournament", when a tournament was asked for.
+  std::optional<std::vector<std::string>> tournament;
 };
 
 // Reads the arguments; on a fault returns nothing and puts one line into `error`.

@@ -10,6 +10,8 @@
 #include "base/clock.h"
 #include "batch/simulate_command.h"
 #include "batch/simulate_options.h"
+#include "batch/tournament/tournament_command.h"
+#include "batch/tournament/tournament_options.h"
 #include "console/console.h"
 #include "console/ncurses_terminal.h"
 #include "game/menu/program.h"
@@ -33,7 +35,7 @@ int main(int argc, char** argv) {
   auto cl = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
   if (!cl) return fail(error);
   if (cl->help) {
-    std::printf("%s\n%s\n", kUsage, kSimulateUsage);
+    std::printf("%s\n%s\n%s\n", kUsage, kSimulateUsage, kTournamentUsage);
     return 0;
   }
   if (cl->version) {
@@ -44,6 +46,11 @@ int main(int argc, char** argv) {
     SystemClock clock;
     return runSimulateCommand(*cl->simulate, cl->dataDir, cl->seed, clock, stdout, stderr,
                               ::isatty(STDERR_FILENO) == 1);
+  }
+  if (cl->tournament) {
+    SystemClock clock;
+    return runTournamentCommand(*cl->tournament, cl->dataDir, cl->seed, clock, stdout, stderr,
+                                ::isatty(STDERR_FILENO) == 1);
   }
   if (auto problem = dataFolderProblem(cl->dataDir)) return fail("longroom: " + *problem);
   if (::access(cl->dataDir.c_str(), W_OK | X_OK) != 0) {

@@ -1,50 +1,18 @@
 #include "batch/report_json.h"
 
-#include <cstdio>
-
 #include "batch/batch_report.h"
-#include "batch/utf8_text.h"
+#include "batch/json_object.h"
 
 namespace longroom {
 namespace {
 
-std::string quoted(const std::string& text) {
-  std::string out = "\"";
-  for (unsigned char c : utf8Of(text)) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += static_cast<char>(c);
-    } else if (c < 0x20 || c == 0x7F) {
-      char buffer[8];
-      std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
-      out += buffer;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out + "\"";
-}
+std::string quoted(const std::string& text) { return jsonText(text); }
 
-std::string number(double value) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.4f", value);
-  return buffer;
-}
+std::string number(double value) { return jsonNumber(value); }
 
-std::string number(long long value) { return std::to_string(value); }
+std::string number(long long value) { return jsonNumber(value); }
 
-// Builds one object from name and value pairs.
-class Object {
- public:
-  Object& field(const std::string& name, const std::string& jsonValue) {
-    text_ += (text_.empty() ? "{" : ",") + quoted(name) + ":" + jsonValue;
-    return *this;
-  }
-  std::string done() const { return text_.empty() ? "{}" : text_ + "}"; }
-
- private:
-  std::string text_;
-};
+using Object = JsonObject;
 
 std::string spread(const Spread& s) {
   return Object()

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "batch/batch_report.h"
+#include "batch/printf_text.h"
 #include "batch/utf8_text.h"
 
 namespace longroom {
@@ -10,9 +11,7 @@ namespace {
 
 template <typename... Args>
 std::string format(const char* pattern, Args... args) {
-  char buffer[256];
-  std::snprintf(buffer, sizeof buffer, pattern, args...);
-  return buffer;
+  return printfText(pattern, args...);
 }
 
 double percent(long long part, long long whole) {

@@ -1,19 +1,8 @@
 #include "batch/simulate_options.h"
 
-#include <charconv>
-
-#include "base/text.h"
+#include "batch/option_values.h"
 
 namespace longroom {
-namespace {
-
-template <typename Number>
-bool wholeNumber(const std::string& text, Number& value) {
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return !text.empty() && ec == std::errc() && end == text.data() + text.size();
-}
-
-}  // namespace
 
 std::optional<SimulateOptions> parseSimulateOptions(const std::vector<std::string>& words,
                                                     std::string& error) {
@@ -51,12 +40,7 @@ std::optional<SimulateOptions> parseSimulateOptions(const std::vector<std::strin
         return std::nullopt;
       }
     } else if (w == "--pitch") {
-      const std::string p = toLower(v);
-      o.pitchChoice = p == "excellent" ? 1
-                      : p == "normal"  ? 2
-                      : p == "poor"    ? 3
-                      : p == "random"  ? 4
-                                       : 0;
+      o.pitchChoice = pitchChoiceOf(v);
       if (o.pitchChoice == 0) {
         error = "longroom: --pitch must be excellent, normal, poor or random, not '" + v + "'";
         return std::nullopt;

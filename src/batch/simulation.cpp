@@ -8,6 +8,7 @@
 
 #include "batch/batch_match.h"
 #include "batch/batch_teams.h"
+#include "batch/option_values.h"
 
 namespace longroom {
 
@@ -66,8 +67,7 @@ BatchReport runSimulation(const BatchTeams& teams, const SimulationPlan& plan,
   report.team2Name = teams.team2.loaded.name;
   report.team2Code = teams.team2.code;
   report.overs = plan.overs;
-  static constexpr const char* kPitchWords[] = {"", "excellent", "normal", "poor", "random"};
-  report.pitch = kPitchWords[plan.pitchChoice];
+  report.pitch = pitchWord(plan.pitchChoice);
   report.seed = plan.seed;
   for (const BatchReport& part : parts) report.merge(part);
   return report;

@@ -76,4 +76,12 @@ void addMatchToCareers(TeamFile& file, const MatchState& m, int side) {
   }
 }
 
+void countMatchInCareers(TeamFile& file) {
+  for (int r : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, kHeaderRecord}) {
+    TeamRecord rec = file.record(r);
+    rec.matches = static_cast<std::int16_t>(rec.matches + 1);
+    file.setRecord(r, rec);
+  }
+}
+
 }  // namespace longroom

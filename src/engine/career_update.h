@@ -10,4 +10,7 @@ struct MatchState;
 // the figures of players 1 to 11.
 void addMatchToCareers(TeamFile& file, const MatchState& m, int side);
 
+// The match counted as it starts: matches played of players 1 to 11 and of the header.
+void countMatchInCareers(TeamFile& file);
+
 }  // namespace longroom

@@ -7,6 +7,7 @@
 #include "base/unwind.h"
 #include "console/console.h"
 #include "console/prompts.h"
+#include "engine/career_update.h"
 #include "engine/match_engine.h"
 #include "engine/match_state.h"
 #include "game/editor/line_up.h"
@@ -286,13 +287,7 @@ void runMatchSetup(Session& session, MatchState& m) {
 void countMatchInTeamFiles(Session& session, const MatchState& m) {
   for (const std::string& file : {m.team1File, m.team2File}) {
     if (!isTeamFile(session.dir, file)) continue;
-    updateTeamFile(session.dir, file, [](TeamFile& f) {
-      for (int r : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, kHeaderRecord}) {
-        TeamRecord rec = f.record(r);
-        rec.matches = static_cast<std::int16_t>(rec.matches + 1);
-        f.setRecord(r, rec);
-      }
-    });
+    updateTeamFile(session.dir, file, [](TeamFile& f) { countMatchInCareers(f); });
   }
 }
 

@@ -1,0 +1,76 @@
+#include "batch/tournament/record_name.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "base/text.h"
+#include "store/data_dir.h"
+
+namespace longroom {
+namespace {
+
+// The score viewer's file name field takes at most this many characters.
+constexpr std::size_t kViewerNameLength = 8;
+
+bool plainName(const std::string& name) {
+  if (name.empty() || !std::isalnum(static_cast<unsigned char>(name[0]))) return false;
+  return std::all_of(name.begin(), name.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+  });
+}
+
+std::size_t digitsOf(int number) { return std::max<std::size_t>(2, std::to_string(number).size()); }
+
+// NAME.txt, or NAME-digits.sct, .scc or .json, compared in lower case.
+bool tournamentFile(const std::string& lowerName, const std::string& lowerFile) {
+  if (lowerFile == lowerName + ".txt") return true;
+  if (lowerFile.rfind(lowerName + "-", 0) != 0) return false;
+  const std::string rest = lowerFile.substr(lowerName.size() + 1);
+  const std::size_t dot = rest.find('.');
+  if (dot == 0 || dot == std::string::npos) return false;
+  const std::string digits = rest.substr(0, dot), extension = rest.substr(dot);
+  if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return false;
+  }
+  return extension == ".sct" || extension == ".scc" || extension == ".json";
+}
+
+}  // namespace
+
+std::string recordedFileName(const std::string& name, int number, const std::string& extension) {
+  std::string digits = std::to_string(number);
+  if (digits.size() < 2) digits.insert(0, 2 - digits.size(), '0');
+  return name + "-" + digits + extension;
+}
+
+std::string standingsFileName(const std::string& name) { return name + ".txt"; }
+
+bool recordNameAllowed(const DataDir& dir, const std::string& name, int fixtures, bool force,
+                       std::string& error) {
+  if (!plainName(name)) {
+    error = "longroom: --record needs a plain name of letters, digits, - and _, not '" + name + "'";
+    return false;
+  }
+  const std::size_t longest = kViewerNameLength - 1 - digitsOf(fixtures);
+  if (name.size() > longest) {
+    error = "longroom: --record " + name + " is too long: the score viewer takes file names of " +
+            std::to_string(kViewerNameLength) + " characters, so for " + std::to_string(fixtures) +
+            " matches the name may have " + std::to_string(longest) + " at most";
+    return false;
+  }
+  if (force) return true;
+  const std::string lowerName = toLower(name);
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.root(), ec)) {
+    const std::string file = entry.path().filename().string();
+    if (tournamentFile(lowerName, toLower(file))) {
+      error = "longroom: " + file + " is already in the data folder; give --force to write over " +
+              "the files of tournament " + name;
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace longroom

@@ -1,0 +1,94 @@
+#include "batch/tournament/tournament_command.h"
+
+#include <algorithm>
+#include <exception>
+#include <filesystem>
+#include <thread>
+
+#include "base/clock.h"
+#include "batch/progress_bar.h"
+#include "batch/tournament/record_name.h"
+#include "batch/tournament/tournament_heading.h"
+#include "batch/tournament/tournament_json.h"
+#include "batch/tournament/tournament_options.h"
+#include "batch/tournament/tournament_recorder.h"
+#include "batch/tournament/tournament_runs.h"
+#include "batch/tournament/tournament_sides.h"
+#include "batch/tournament/tournament_text.h"
+#include "store/data_dir.h"
+
+namespace longroom {
+namespace {
+
+int fail(std::FILE* err, const std::string& message) {
+  std::fprintf(err, "%s\n", message.c_str());
+  return 2;
+}
+
+int print(std::FILE* out, const std::string& text) {
+  std::fputs(text.c_str(), out);
+  return std::fflush(out) == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int runTournamentCommand(const std::vector<std::string>& words, const std::string& dataDir,
+                         std::optional<std::uint64_t> seed, Clock& clock, std::FILE* out,
+                         std::FILE* err, bool errIsTerminal) {
+  std::string error;
+  std::optional<TournamentOptions> options = parseTournamentOptions(words, error);
+  if (!options) return fail(err, error);
+  const std::string folder = options->dataDir.value_or(dataDir);
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) {
+    return fail(err, "longroom: the data folder '" + folder + "' does not exist");
+  }
+  DataDir dir(folder);
+  std::optional<std::vector<BatchSide>> sides = loadTournamentSides(dir, options->codes, error);
+  if (!sides) return fail(err, error);
+
+  TournamentRunsPlan plan;
+  plan.shape = {options->format, static_cast<int>(sides->size()), options->rounds.value_or(1),
+                options->overs};
+  plan.pitchChoice = options->pitchChoice;
+  plan.seed = options->seed ? *options->seed : seed ? *seed : clock.entropy();
+  plan.runs = options->runs;
+  plan.threads = options->threads > 0
+                     ? options->threads
+                     : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  if (options->recordName &&
+      !recordNameAllowed(dir, *options->recordName, plannedFixtures(plan.shape), options->force,
+                         error)) {
+    return fail(err, error);
+  }
+  const TournamentHeading heading{&*sides, plan.shape, plan.pitchChoice, plan.seed, plan.runs};
+
+  try {
+    if (plan.runs > 1) {
+      TournamentTally tally;
+      if (errIsTerminal) {
+        ProgressBar bar(err, plan.runs);
+        tally = runTournaments(*sides, plan, [&bar](long done) { bar.show(done); });
+      } else {
+        tally = runTournaments(*sides, plan);
+      }
+      return print(out,
+                   options->json ? tallyJson(heading, tally) + "\n" : tallyText(heading, tally));
+    }
+    if (!options->recordName) {
+      const PlayedTournament played = playTournamentOnce(*sides, plan);
+      return print(out, options->json ? tournamentJson(heading, played) + "\n"
+                                      : tournamentText(heading, played));
+    }
+    TournamentRecorder recorder(dir, *options->recordName, *sides, clock);
+    const PlayedTournament played = playTournamentOnce(*sides, plan, &recorder);
+    const std::string text = tournamentText(heading, played);
+    recorder.writeStandings(text);
+    return print(out, options->json ? tournamentJson(heading, played) + "\n" : text);
+  } catch (const std::exception& e) {
+    std::fprintf(err, "longroom: the tournament stopped: %s\n", e.what());
+    return 1;
+  }
+}
+
+}  // namespace longroom

@@ -1,0 +1,81 @@
+#include "batch/tournament/tournament_recorder.h"
+
+#include <stdlib.h>
+
+#include <stdexcept>
+
+#include "base/clock.h"
+#include "batch/tournament/record_name.h"
+#include "batch/tournament/tournament_match.h"
+#include "engine/career_update.h"
+#include "store/data_dir.h"
+
+namespace longroom {
+namespace {
+
+std::filesystem::path makeScratchFolder() {
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / "longroom-tournament-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) {
+    throw std::runtime_error("could not make a folder for the match files in " +
+                             std::filesystem::temp_directory_path().string());
+  }
+  return pattern;
+}
+
+}  // namespace
+
+TournamentRecorder::TournamentRecorder(const DataDir& dir, std::string name,
+                                       const std::vector<BatchSide>& sides, Clock& clock)
+    : dir_(dir),
+      name_(std::move(name)),
+      sides_(sides),
+      clock_(clock),
+      scratchPath_(makeScratchFolder()),
+      scratch_(std::make_unique<DataDir>(scratchPath_)) {}
+
+TournamentRecorder::~TournamentRecorder() {
+  std::error_code ec;
+  std::filesystem::remove_all(scratchPath_, ec);
+}
+
+void TournamentRecorder::matchStarts(int number, int team1, int team2, MatchWatch& watch) {
+  number_ = number;
+  side1_ = team1;
+  side2_ = team2;
+  scratch_->remove("score.txt");
+  scratch_->remove("comm.txt");
+  watch.records = scratch_.get();
+  watch.date = clock_.today();
+  team1_ = TeamFile::read(dir_, sides_[static_cast<std::size_t>(team1)].file);
+  team2_ = TeamFile::read(dir_, sides_[static_cast<std::size_t>(team2)].file);
+  countMatchInCareers(team1_);
+  countMatchInCareers(team2_);
+}
+
+void TournamentRecorder::inningsEnded(const MatchState& m) {
+  addMatchToCareers(team1_, m, 1);
+  addMatchToCareers(team2_, m, 2);
+}
+
+void TournamentRecorder::matchEnded(const FixtureResult&) {
+  write(recordedFileName(name_, number_, ".sct"), scratch_->readAll("score.txt").value_or(""));
+  write(recordedFileName(name_, number_, ".scc"), scratch_->readAll("comm.txt").value_or(""));
+  const std::pair<int, const TeamFile*> files[] = {{side1_, &team1_}, {side2_, &team2_}};
+  for (const auto& [side, file] : files) {
+    const std::string& name = sides_[static_cast<std::size_t>(side)].file;
+    // As after a match on the screen: a file deleted or spoilt meanwhile is never made anew.
+    if (!isTeamFile(dir_, name)) continue;
+    if (!file->save(dir_, name)) throw std::runtime_error("could not write " + name);
+  }
+}
+
+void TournamentRecorder::writeStandings(const std::string& text) const {
+  write(standingsFileName(name_), text);
+}
+
+void TournamentRecorder::write(const std::string& file, const std::string& content) const {
+  if (!dir_.replaceAtomically(file, content)) throw std::runtime_error("could not write " + file);
+}
+
+}  // namespace longroom

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "batch/batch_teams.h"
+#include "batch/tournament/tournament_runs.h"
+#include "store/team_file.h"
+
+namespace longroom {
+
+class Clock;
+class DataDir;
+
+// Records every match of a tournament as the game records a match on the screen. Each match
+// writes score.txt and comm.txt in a folder of the recorder's own, which then become NAME-NN.sct
+// and NAME-NN.scc in the data folder; the careers of both sides (the match counted, each innings,
+// the result) are gathered in memory and written when the match is over, each team file in one
+// atomic replacement, team 1's first. A kill therefore leaves each team file as it was before
+// or after one match. A file that cannot be written stops the tournament (std::runtime_error).
+class TournamentRecorder : public MatchFollower {
+ public:
+  TournamentRecorder(const DataDir& dir, std::string name, const std::vector<BatchSide>& sides,
+                     Clock& clock);
+  ~TournamentRecorder() override;
+  TournamentRecorder(const TournamentRecorder&) = delete;
+  TournamentRecorder& operator=(const TournamentRecorder&) = delete;
+
+  void matchStarts(int number, int team1, int team2, MatchWatch& watch) override;
+  void inningsEnded(const MatchState& m) override;
+  void matchEnded(const FixtureResult& result) override;
+
+  // NAME.txt: the standings as text.
+  void writeStandings(const std::string& text) const;
+
+ private:
+  void write(const std::string& file, const std::string& content) const;
+
+  const DataDir& dir_;
+  std::string name_;
+  const std::vector<BatchSide>& sides_;
+  Clock& clock_;
+  std::filesystem::path scratchPath_;
+  std::unique_ptr<DataDir> scratch_;
+  int number_ = 0;
+  int side1_ = 0, side2_ = 0;
+  TeamFile team1_, team2_;
+};
+
+}  // namespace longroom

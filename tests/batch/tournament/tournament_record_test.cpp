@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/random.h"
+#include "batch/batch_match.h"
+#include "batch/tournament/tournament_fixture.h"
+#include "engine/match_engine.h"
+#include "game/archive/score_file_viewer.h"
+#include "game/archive/score_pager.h"
+#include "game/archive/viewer_session.h"
+#include "game/match/match_setup.h"
+#include "records/headless_hooks.h"
+#include "records/score_file.h"
+
+namespace longroom {
+namespace {
+
+using testing::folderContent;
+using testing::installTeams;
+using testing::runTournament;
+using testing::ScratchDir;
+using testing::TournamentRun;
+using testing::VirtualSession;
+
+TeamRecord header(const ScratchDir& scratch, const std::string& file) {
+  return TeamFile::read(DataDir(scratch.path()), file).record(kHeaderRecord);
+}
+
+TEST(RecordedTournament, PlaysTheSameFixturesAsOneRunAndWritesEveryMatchAndTheStandings) {
+  ScratchDir plain, recorded;
+  installTeams(DataDir(plain.path()), 4);
+  installTeams(DataDir(recorded.path()), 4);
+  recorded.write("score.txt", "the last match's score\r\n");
+  const std::vector<std::string> words = {"brm",    "kes", "thr",     "dus",
+                                          "--seed", "77",  "--overs", "25"};
+  const TournamentRun once = runTournament(plain.path(), words);
+  std::vector<std::string> recording = words;
+  recording.insert(recording.end(), {"--record", "Cup7"});
+  const TournamentRun record = runTournament(recorded.path(), recording);
+  ASSERT_EQ(once.status, 0) << once.err;
+  ASSERT_EQ(record.status, 0) << record.err;
+  EXPECT_EQ(record.out, once.out);
+  EXPECT_EQ(recorded.read("Cup7.txt"), once.out);
+  // A cup of four: six league matches, two semi-finals and the final, unless a tie was replayed.
+  const std::size_t fixtures = once.out.find("(replay)") == std::string::npos ? 9 : 10;
+  for (std::size_t n = 1; n <= fixtures; ++n) {
+    const std::string name = "Cup7-" + std::string(n < 10 ? "0" : "") + std::to_string(n);
+    EXPECT_EQ(recorded.read(name + ".sct").rfind("Date: 06-15-2026\r\n", 0), 0u) << name;
+    EXPECT_NE(recorded.read(name + ".scc").find(" won by "), std::string::npos) << name;
+  }
+  EXPECT_FALSE(recorded.has("Cup7-" + std::to_string(fixtures + 1) + ".sct"));
+  EXPECT_EQ(recorded.read("score.txt"), "the last match's score\r\n");
+  EXPECT_FALSE(recorded.has("comm.txt"));
+  EXPECT_EQ(folderContent(plain).size(), 8u) << "a tournament played once writes nothing";
+}
+
+TEST(RecordedTournament, TheCareersAddUpAcrossTheSidesOfALeague) {
+  ScratchDir scratch;
+  const DataDir dir(scratch.path());
+  const std::vector<std::string> codes = installTeams(dir, 4);
+  std::vector<TeamFile> before;
+  for (const std::string& code : codes) before.push_back(TeamFile::read(dir, code + ".src"));
+  std::vector<std::string> words = codes;
+  words.insert(words.end(), {"--format", "league", "--rounds", "2", "--overs", "25", "--seed", "5",
+                             "--record", "lg"});
+  const TournamentRun r = runTournament(scratch.path(), words);
+  ASSERT_EQ(r.status, 0) << r.err;
+  int ties = 0;
+  for (std::size_t at = r.out.find(" tied with "); at != std::string::npos;
+       at = r.out.find(" tied with ", at + 1)) {
+    ++ties;
+  }
+  // Four sides meeting twice: twelve matches, six for each side.
+  const int fixtures = 12;
+  int played = 0, won = 0, lost = 0, tied = 0;
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    SCOPED_TRACE(codes[i]);
+    const TeamFile after = TeamFile::read(dir, codes[i] + ".src");
+    TeamRecord h = after.record(kHeaderRecord), was = before[i].record(kHeaderRecord);
+    EXPECT_EQ(h.played() - was.played(), 6);
+    played += h.played() - was.played();
+    won += h.won() - was.won();
+    lost += h.lost() - was.lost();
+    tied += h.tied() - was.tied();
+    EXPECT_EQ(h.played() - was.played(),
+              h.won() - was.won() + h.lost() - was.lost() + h.tied() - was.tied());
+    for (int slot = 1; slot <= kSlots; ++slot) {
+      EXPECT_EQ(after.record(slot).matches - before[i].record(slot).matches, 6) << slot;
+    }
+  }
+  EXPECT_EQ(played, 2 * fixtures);
+  EXPECT_EQ(won, fixtures - ties);
+  EXPECT_EQ(lost, fixtures - ties);
+  EXPECT_EQ(tied, 2 * ties);
+}
+
+// The first fixture of a recorded tournament plays from the seed itself: its files and both
+// careers come out as when the game records that match on the screen's path.
+TEST(RecordedTournament, AMatchIsRecordedExactlyAsTheGameRecordsIt) {
+  const std::uint64_t seed = 902896;
+  ScratchDir recorded;
+  installTeams(DataDir(recorded.path()), 8);
+  const std::string untouched = recorded.read("BRM.src");
+  const TournamentRun r = runTournament(
+      recorded.path(),
+      {"KES", "BRM", "--format", "league", "--seed", std::to_string(seed), "--record", "one"});
+  ASSERT_EQ(r.status, 0) << r.err;
+
+  VirtualSession game(seed);
+  installTeams(game.dir, 8);
+  std::string error;
+  BatchTeams teams = *loadBatchTeams(game.dir, "KES", "BRM", error);
+  Random random(seed), words(wordsSeed(seed));
+  MatchState m = startBatchMatch(teams, 50, 2, random);
+  loadInningsSlots(m, m.battingSide());
+  countMatchInTeamFiles(game.session, m);
+  writeScoreFileHeader(game.dir, m, game.clock.today());
+  HeadlessHooks hooks(words, &game.dir);
+  MatchEngine(m, random, hooks).play();
+
+  EXPECT_EQ(recorded.read("one-01.sct"), game.scratch.read("score.txt"));
+  EXPECT_EQ(recorded.read("one-01.scc"), game.scratch.read("comm.txt"));
+  EXPECT_EQ(recorded.read("KES.src"), game.scratch.read("KES.src"));
+  EXPECT_EQ(recorded.read("BRM.src"), game.scratch.read("BRM.src"));
+  EXPECT_NE(recorded.read("BRM.src"), untouched);
+}
+
+TEST(RecordedTournament, EveryScoreFileOpensInTheScoreViewer) {
+  testing::ViewerSession v;
+  installTeams(v.dir, 3);
+  const TournamentRun r = runTournament(
+      v.scratch.path(),
+      {"BRM", "CLO", "DUS", "--format", "league", "--overs", "25", "--seed", "9", "--record", "v"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  for (const char* name : {"v-01", "v-02", "v-03"}) {
+    SCOPED_TRACE(name);
+    const std::vector<std::string> lines = v.dir.readLines(std::string(name) + ".sct");
+    ASSERT_FALSE(lines.empty());
+    int pages = 0;
+    for (const std::string& line : lines) pages += isPageMark(line) ? 1 : 0;
+    EXPECT_GE(pages, 3);
+    v.terminal.shots.clear();
+    v.type(std::string(name) + "\r" + std::string(static_cast<std::size_t>(pages), ' ') + "n");
+    scoreFileViewer(v.session);
+    EXPECT_EQ(v.terminal.keysLeft(), 0u);
+    EXPECT_EQ(v.pagePrompts(), pages);
+    // The first page of the file from row 7, as the viewer shows it at its first page prompt.
+    std::size_t page = 0;
+    while (v.shot(page).rowText(24).find("Press Any key") == std::string::npos) ++page;
+    const ScreenModel& first = v.shot(page);
+    EXPECT_EQ(first.rowText(7).substr(0, 16), lines[0]);
+    EXPECT_EQ(first.rowText(10).substr(0, lines[3].size()), lines[3]);
+  }
+}
+
+TEST(RecordedTournament, AnExistingNameIsRefusedUnlessForced) {
+  ScratchDir scratch;
+  installTeams(DataDir(scratch.path()), 2);
+  const std::vector<std::string> words = {"BRM", "KES",    "--format", "league",   "--overs",
+                                          "25",  "--seed", "3",        "--record", "wc"};
+  for (const char* existing : {"WC.txt", "wc-01.SCT", "Wc-7.scc", "wc-01.json"}) {
+    SCOPED_TRACE(existing);
+    ScratchDir folder;
+    installTeams(DataDir(folder.path()), 2);
+    folder.write(existing, "kept");
+    const auto before = folderContent(folder);
+    const TournamentRun r = runTournament(folder.path(), words);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find(std::string(existing) + " is already in the data folder"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(folderContent(folder), before);
+  }
+  ASSERT_EQ(runTournament(scratch.path(), words).status, 0);
+  EXPECT_EQ(runTournament(scratch.path(), words).status, 2);
+  std::vector<std::string> forced = words;
+  forced.push_back("--force");
+  const TournamentRun again = runTournament(scratch.path(), forced);
+  ASSERT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(scratch.read("wc.txt"), again.out);
+  EXPECT_EQ(header(scratch, "BRM.src").matches, 2);
+}
+
+}  // namespace
+}  // namespace longroom
