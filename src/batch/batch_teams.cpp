@@ -6,7 +6,6 @@
 #include "store/team_file.h"
 
 namespace longroom {
-namespace {
 
 std::optional<BatchSide> loadBatchSide(const DataDir& dir, const std::string& code,
                                        std::string& error) {
@@ -30,8 +29,6 @@ std::optional<BatchSide> loadBatchSide(const DataDir& dir, const std::string& co
   }
   return BatchSide{loadSide(dir, *file), toUpper(code), *file};
 }
-
-}  // namespace
 
 std::optional<BatchTeams> loadBatchTeams(const DataDir& dir, const std::string& code1,
                                          const std::string& code2, std::string& error) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <filesystem>
 #include <thread>
 
 #include "base/clock.h"
@@ -16,6 +15,8 @@
 #include "batch/tournament/tournament_sides.h"
 #include "batch/tournament/tournament_text.h"
 #include "store/data_dir.h"
+#include "store/folder_lock.h"
+#include "store/sample_teams.h"
 
 namespace longroom {
 namespace {
@@ -39,11 +40,12 @@ int runTournamentCommand(const std::vector<std::string>& words, const std::strin
   std::optional<TournamentOptions> options = parseTournamentOptions(words, error);
   if (!options) return fail(err, error);
   const std::string folder = options->dataDir.value_or(dataDir);
-  std::error_code ec;
-  if (!std::filesystem::is_directory(folder, ec)) {
-    return fail(err, "longroom: the data folder '" + folder + "' does not exist");
-  }
+  if (auto problem = dataFolderProblem(folder)) return fail(err, "longroom: " + *problem);
   DataDir dir(folder);
+  if (options->recordName && !holdsATeamFile(dir)) {
+    return fail(err, "longroom: --record writes into the teams' files, and the data folder '" +
+                         folder + "' holds none");
+  }
   std::optional<std::vector<BatchSide>> sides = loadTournamentSides(dir, options->codes, error);
   if (!sides) return fail(err, error);
 
@@ -80,6 +82,10 @@ int runTournamentCommand(const std::vector<std::string>& words, const std::strin
       return print(out, options->json ? tournamentJson(heading, played) + "\n"
                                       : tournamentText(heading, played));
     }
+    // Held while the tournament is recorded: the game and other recorders keep off the folder.
+    std::optional<FolderLock> lock = FolderLock::take(dir, error);
+    if (!lock) return fail(err, "longroom: " + error);
+    dir.removeStaleTemporaries();
     TournamentRecorder recorder(dir, *options->recordName, *sides, clock);
     const PlayedTournament played = playTournamentOnce(*sides, plan, &recorder);
     const std::string text = tournamentText(heading, played);

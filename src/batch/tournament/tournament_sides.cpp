@@ -4,44 +4,40 @@
 #include "batch/tournament/tournament_options.h"
 #include "batch/utf8_text.h"
 #include "store/data_dir.h"
+#include "store/sample_squads.h"
 #include "store/team_file.h"
 
 namespace longroom {
 namespace {
 
-// Every team file of the folder, by code.
+// Every team file of the folder by code, or the sample teams when it holds none.
 std::vector<std::string> everyTeamCode(const DataDir& dir) {
   std::vector<std::string> codes;
   for (const std::string& file : dir.list(".src")) {
     if (isTeamFile(dir, file)) codes.push_back(file.substr(0, file.size() - 4));
   }
+  if (codes.empty()) {
+    for (const SampleTeam& team : sampleTeams()) codes.push_back(team.code);
+  }
   return codes;
 }
 
-std::optional<BatchSide> loadSideOf(const DataDir& dir, const std::string& code,
-                                    std::string& error) {
-  const std::string code1 = toUpper(code);
-  std::optional<std::string> file = dir.resolve(teamFileName(code));
-  if (!file) {
-    error = "longroom: there is no team " + code1 + " (no file " + teamFileName(code1) +
-            " in the data folder)";
-    return std::nullopt;
-  }
-  if (!isTeamFile(dir, *file)) {
-    error = "longroom: " + *file + " is not a team file";
-    return std::nullopt;
-  }
-  const TeamFile team = TeamFile::read(dir, *file);
+// Whether the eleven of a team file has an empty place; puts the line into `error`.
+bool elevenHasAGap(const DataDir& dir, const BatchSide& side, std::string& error) {
+  if (!isTeamFile(dir, side.file)) return false;  // a sample team, always whole
+  const TeamFile team = TeamFile::read(dir, side.file);
   for (int place = 1; place <= kSlots; ++place) {
     // A place holds a player while its position field is its own number.
     if (team.record(place).position != place) {
-      error = "longroom: " + *file + " has no player in place " + std::to_string(place) +
+      error = "longroom: " + side.file + " has no player in place " + std::to_string(place) +
               " of its eleven";
-      return std::nullopt;
+      return true;
     }
   }
-  return BatchSide{loadSide(dir, *file), code1, *file};
+  return false;
 }
+
+bool sameCode(const std::string& a, const std::string& b) { return toUpper(a) == toUpper(b); }
 
 }  // namespace
 
@@ -57,16 +53,19 @@ std::optional<std::vector<BatchSide>> loadTournamentSides(const DataDir& dir,
   }
   std::vector<BatchSide> sides;
   for (const std::string& code : wanted) {
-    std::optional<BatchSide> side = loadSideOf(dir, code, error);
-    if (!side) return std::nullopt;
+    std::optional<BatchSide> side = loadBatchSide(dir, code, error);
+    if (!side || elevenHasAGap(dir, *side, error)) return std::nullopt;
     for (const BatchSide& earlier : sides) {
       if (earlier.file == side->file) {
         error = "longroom: the team " + side->code + " is given twice";
         return std::nullopt;
       }
-      if (earlier.loaded.name == side->loaded.name) {
-        error = "longroom: " + earlier.file + " and " + side->file + " are both the team '" +
-                utf8Of(side->loaded.name) + "'";
+      // The same team under another file: its name, or its code given or stored.
+      if (earlier.loaded.name == side->loaded.name ||
+          sameCode(earlier.loaded.code, side->loaded.code) ||
+          sameCode(earlier.code, side->loaded.code) || sameCode(side->code, earlier.loaded.code)) {
+        error = "longroom: " + earlier.file + " and " + side->file + " hold the same team (" +
+                utf8Of(side->loaded.name) + ")";
         return std::nullopt;
       }
     }

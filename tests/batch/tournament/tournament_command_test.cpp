@@ -26,6 +26,8 @@ TEST(TournamentCommand, BadInputGivesOneLineAndStatusTwoAndWritesNothing) {
   seventh.position = 99;
   gap.setRecord(7, seventh);
   gap.save(dir, "GAP.src");
+  // Another file of the same team.
+  dir.replaceAtomically("BR2.src", scratch.read("BRM.src"));
   std::vector<std::string> seventeen = {"--format", "league"};
   for (int i = 0; i < 17; ++i) seventeen.push_back("X" + std::to_string(i));
   const struct {
@@ -38,6 +40,7 @@ TEST(TournamentCommand, BadInputGivesOneLineAndStatusTwoAndWritesNothing) {
       {{"BRM", "BAD"}, "BAD.src is not a team file"},
       {{"BRM", "kes", "brm"}, "the team BRM is given twice"},
       {{"BRM", "GAP"}, "GAP.src has no player in place 7 of its eleven"},
+      {{"KES", "BRM", "BR2"}, "BRM.src and BR2.src hold the same team (Bramblecombe Blues)"},
       {{"BRM", "KES", "--format", "swiss"}, "--format must be league, knockout or cup"},
       {{"BRM", "KES", "--rounds", "0"}, "--rounds must be a whole number from 1 to 10"},
       {{"BRM", "KES", "--rounds", "11"}, "--rounds must be"},
@@ -121,6 +124,20 @@ TEST(TournamentCommand, ManyRunsGiveTheSameReportOnOneThreadAndOnEight) {
   EXPECT_NEAR(titles, 100, 0.3);
   EXPECT_NE(text.out.find("\nTitle chances\n"), std::string::npos);
   EXPECT_NE(text.out.find("\u2588"), std::string::npos);
+}
+
+TEST(TournamentCommand, AFolderWithoutTeamsPlaysTheSampleTeamsButRecordsNothing) {
+  ScratchDir empty;
+  const TournamentRun r =
+      runTournament(empty.path(), {"all", "--format", "knockout", "--seed", "4"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("Knockout of 8 teams"), std::string::npos) << r.out;
+  const TournamentRun record =
+      runTournament(empty.path(), {"BRM", "KES", "--seed", "4", "--record", "s"});
+  EXPECT_EQ(record.status, 2);
+  EXPECT_NE(record.err.find("--record writes into the teams' files"), std::string::npos)
+      << record.err;
+  EXPECT_TRUE(folderContent(empty).empty());
 }
 
 TEST(TournamentCommand, WithoutASeedTheReportNamesTheSeedItUsed) {

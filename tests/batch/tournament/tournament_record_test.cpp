@@ -13,6 +13,7 @@
 #include "game/match/match_setup.h"
 #include "records/headless_hooks.h"
 #include "records/score_file.h"
+#include "store/folder_lock.h"
 
 namespace longroom {
 namespace {
@@ -181,6 +182,29 @@ TEST(RecordedTournament, AnExistingNameIsRefusedUnlessForced) {
   ASSERT_EQ(again.status, 0) << again.err;
   EXPECT_EQ(scratch.read("wc.txt"), again.out);
   EXPECT_EQ(header(scratch, "BRM.src").matches, 2);
+}
+
+TEST(RecordedTournament, AFolderInUseIsRefusedBeforeAnythingIsPlayed) {
+  ScratchDir scratch;
+  const DataDir dir(scratch.path());
+  installTeams(dir, 2);
+  std::string why;
+  std::optional<FolderLock> game = FolderLock::take(dir, why);
+  ASSERT_TRUE(game) << why;
+  const auto before = folderContent(scratch);
+  const std::vector<std::string> words = {"BRM",     "CLO", "--format", "league",
+                                          "--overs", "25",  "--seed",   "3"};
+  std::vector<std::string> recording = words;
+  recording.insert(recording.end(), {"--record", "busy"});
+  const TournamentRun refused = runTournament(scratch.path(), recording);
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_NE(refused.err.find("is in use"), std::string::npos) << refused.err;
+  EXPECT_EQ(folderContent(scratch), before);
+  // Played once, a tournament writes nothing and needs no lock.
+  EXPECT_EQ(runTournament(scratch.path(), words).status, 0);
+  game.reset();
+  EXPECT_EQ(runTournament(scratch.path(), recording).status, 0);
+  EXPECT_TRUE(scratch.has("busy-01.sct"));
 }
 
 }  // namespace
