@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "base/text.h"
 #include "engine/ball_outcome.h"
+#include "engine/delivery.h"
 #include "engine/match_engine.h"
 #include "engine/match_hooks.h"
 #include "engine/match_state.h"
@@ -20,21 +22,23 @@ struct CodeEffect {
   Ball ball;
   std::string_view word;
   int batsmanRuns;
+  Extra extra;
+  int extraRuns;
 };
 
 constexpr std::array<CodeEffect, 12> kCodeEffects{{
-    {Ball::Dot, ", no run", 0},
-    {Ball::One, ", one run", 1},
-    {Ball::Two, ", two runs", 2},
-    {Ball::Three, ", three runs", 3},
-    {Ball::Four, ", FOUR", 4},
-    {Ball::Six, ", SIX", 6},
-    {Ball::LegBye, ", legbye", 0},
-    {Ball::FourByes, ", 4 byes", 0},
-    {Ball::OneBye, ", 1 bye", 0},
-    {Ball::NoBall, ", no ball", 0},
-    {Ball::Wide, ", wide", 0},
-    {Ball::Out, ", OUT", 0},
+    {Ball::Dot, ", no run", 0, Extra::None, 0},
+    {Ball::One, ", one run", 1, Extra::None, 0},
+    {Ball::Two, ", two runs", 2, Extra::None, 0},
+    {Ball::Three, ", three runs", 3, Extra::None, 0},
+    {Ball::Four, ", FOUR", 4, Extra::None, 0},
+    {Ball::Six, ", SIX", 6, Extra::None, 0},
+    {Ball::LegBye, ", legbye", 0, Extra::LegBye, 1},
+    {Ball::FourByes, ", 4 byes", 0, Extra::Bye, 4},
+    {Ball::OneBye, ", 1 bye", 0, Extra::Bye, 1},
+    {Ball::NoBall, ", no ball", 0, Extra::NoBall, 1},
+    {Ball::Wide, ", wide", 0, Extra::Wide, 1},
+    {Ball::Out, ", OUT", 0, Extra::None, 0},
 }};
 
 const CodeEffect* effectOf(Ball ball) { return &kCodeEffects[static_cast<std::size_t>(ball)]; }
@@ -125,6 +129,18 @@ BallEnd MatchEngine::applyBallResult() {
     const CodeEffect* found = effectOf(m_.ballCode);
     const CodeEffect& effect = found ? *found : *effectOf(Ball::Dot);
     const Ball code = effect.ball;
+    // Told once the delivery is counted, with the batsmen as they stood when it was bowled.
+    Delivery& told = delivery_;
+    told.innings = static_cast<std::uint8_t>(m_.inningsNumber);
+    told.over = static_cast<std::uint8_t>((m_.inningsBalls - 1) / 6);
+    told.striker = static_cast<std::uint8_t>(m_.strikerSlot);
+    told.nonStriker = static_cast<std::uint8_t>(m_.nonStrikerSlot);
+    told.bowler = static_cast<std::uint8_t>(m_.bowlerSlot);
+    told.batterRuns = static_cast<std::uint8_t>(effect.batsmanRuns);
+    told.extra = effect.extra;
+    told.extraRuns = static_cast<std::uint8_t>(effect.extraRuns);
+    told.dismissal = Dismissal::None;
+    told.fielder = 0;
     FieldingSlot& bowler = m_.bowler();
     if (code == Ball::OneBye) m_.byes += 1;
     if (code == Ball::FourByes) m_.byes += 4;
@@ -137,6 +153,7 @@ BallEnd MatchEngine::applyBallResult() {
       m_.noBalls += 1;
       bowler.noBallsBowled += 1;
       bowler.runsConceded += 1;
+      hooks_.recordDelivery(told);
       if (chasePassed()) return BallEnd::TargetPassed;
       drawOutcome(m_, random_);
       readBallKeys();
@@ -171,7 +188,9 @@ BallEnd MatchEngine::applyBallResult() {
       if (code == Ball::Six) striker.sixes += 1;
       if (code == Ball::One || code == Ball::Three) changeEnds(m_);
     }
-    if (code == Ball::Out && wicket() == BallEnd::AllOut) return BallEnd::AllOut;
+    const BallEnd end = code == Ball::Out ? wicket() : BallEnd::Legal;
+    hooks_.recordDelivery(told);
+    if (end == BallEnd::AllOut) return BallEnd::AllOut;
     hooks_.drawOverSummary(m_);
     return code == Ball::Wide ? BallEnd::Wide : BallEnd::Legal;
   }

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <string>
 
 #include "base/random.h"
@@ -28,13 +29,19 @@ int MatchEngine::dismiss() {
   BattingSlot& out = m_.striker();
   FieldingSlot& bowler = m_.bowler();
   const std::string by = "b. " + nameOf(bowler);
+  auto told = [&](Dismissal kind, int fielder) {
+    delivery_.dismissal = kind;
+    delivery_.fielder = static_cast<std::uint8_t>(fielder);
+  };
 
   auto caught = [&](int f) {
     FieldingSlot& fielder = m_.fielding[f];
     if (f == m_.bowlerSlot) {
       storeHowOut(out, std::string(11, ' ') + "c & b. " + nameOf(bowler));
+      told(Dismissal::CaughtAndBowled, f);
     } else {
       storeHowOut(out, paddedTo15("c. " + nameOf(fielder)) + by);
+      told(Dismissal::Caught, f);
     }
     fielder.catches += 1;
     m_.lastFielder = f;
@@ -43,18 +50,21 @@ int MatchEngine::dismiss() {
   };
   auto lbw = [&] {
     storeHowOut(out, "lbw" + std::string(12, ' ') + by);
+    told(Dismissal::Lbw, 0);
     bowler.wickets += 1;
     return kLbw;
   };
   auto bowledOrLbw = [&] {
     if (roll(random_, 5) == 1) return lbw();
     storeHowOut(out, std::string(15, ' ') + "b. " + bowler.shortName);
+    told(Dismissal::Bowled, 0);
     bowler.wickets += 1;
     return kBowled;
   };
   auto caughtByKeeper = [&] {
     FieldingSlot& keeper = m_.fielding[m_.keeperSlot];
     storeHowOut(out, paddedTo15("c. " + nameOf(keeper)) + by);
+    told(Dismissal::Caught, m_.keeperSlot);
     keeper.catches += 1;
     bowler.wickets += 1;
     return kCaughtKeeper;
@@ -68,12 +78,14 @@ int MatchEngine::dismiss() {
     if (canHaveStumped(bowler.bowlStyle) && evens) {
       FieldingSlot& keeper = m_.fielding[m_.keeperSlot];
       storeHowOut(out, paddedTo15("st " + nameOf(keeper)) + by);
+      told(Dismissal::Stumped, m_.keeperSlot);
       bowler.wickets += 1;
       keeper.stumpings += 1;
       return kStumped;
     }
     random_.reseed();
     storeHowOut(out, "run out (" + nameOf(m_.fielding[f]) + ")");
+    told(Dismissal::RunOut, f);
     return kRunOut;
   };
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/delivery.h"
+
 namespace longroom {
 
 class MatchHooks;
@@ -46,6 +48,8 @@ class MatchEngine {
   Random& random_;
   MatchHooks& hooks_;
   int oversEnded_ = 0;
+  // The delivery attempt in progress, as the records are told of it.
+  Delivery delivery_;
 };
 
 // The slots of the side batting (1 or 2) and of the other side, with their short names.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/keys.h"
+#include "engine/delivery.h"
 
 namespace longroom {
 
@@ -47,6 +48,9 @@ class MatchHooks {
   virtual void showNewBatsman(const MatchState& m, int slot) = 0;
   virtual void showRestrictionsOff() = 0;
   virtual void clearScreen() = 0;
+  // Each delivery once it is counted: every legal ball, wide and no ball, with how the striker
+  // was out; the delivery in progress at an abandonment is not told.
+  virtual void recordDelivery(const Delivery& d) = 0;
 
   // Innings end and match end.
   virtual void closeFiles() = 0;

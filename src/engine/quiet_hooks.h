@@ -33,6 +33,7 @@ class QuietHooks : public MatchHooks {
   void showNewBatsman(const MatchState&, int) override {}
   void showRestrictionsOff() override {}
   void clearScreen() override {}
+  void recordDelivery(const Delivery&) override {}
   void closeFiles() override {}
   void recordInnings(MatchState&) override {}
   void recordResult(MatchState&, const std::string&) override {}

@@ -3,6 +3,7 @@
 #include "engine/match_engine.h"
 #include "engine/match_state.h"
 #include "records/commentary_file.h"
+#include "records/match_export.h"
 #include "records/match_records.h"
 
 namespace longroom {
@@ -16,6 +17,10 @@ HeadlessHooks::~HeadlessHooks() = default;
 
 void HeadlessHooks::openCommentaryFile() {
   if (file_) file_->open();
+}
+
+void HeadlessHooks::recordDelivery(const Delivery& d) {
+  if (export_) export_->add(d);
 }
 
 void HeadlessHooks::closeFiles() {

@@ -117,6 +117,7 @@ class RecordingHooks : public HeadlessHooks {
   std::vector<int> newBatsmen;
   std::vector<int> dismissed;
   std::vector<MatchState> innings;
+  std::vector<Delivery> deliveries;
   // The bowler at each delivery attempt: (innings, ball, slot).
   struct Attempt {
     int innings, ball, bowler;
@@ -143,6 +144,7 @@ class RecordingHooks : public HeadlessHooks {
   void showBattingCard(MatchState&) override { ++battingCards; }
   void showOverEndCards(MatchState&) override { ++overEndCards; }
   bool confirmQuit() override { return quitAnswer; }
+  void recordDelivery(const Delivery& d) override { deliveries.push_back(d); }
   void recordInnings(MatchState& m) override { innings.push_back(m); }
   void recordResult(MatchState&, const std::string&) override { ++results; }
   void watch(const MatchState& m) { state_ = &m; }

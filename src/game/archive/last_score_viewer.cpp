@@ -5,6 +5,7 @@
 #include "game/archive/score_pager.h"
 #include "game/common/folder_screens.h"
 #include "game/menu/session.h"
+#include "records/match_export.h"
 #include "store/data_dir.h"
 
 namespace longroom {
@@ -22,7 +23,10 @@ void showLastScore(Session& s) {
   con.locate(17, 1);
   con.print("Saving file as " + name + ".sct", true);
   con.lineBreak();
-  copyConfirming(con, s.dir, "score.txt", name + ".sct");
+  // The match's export goes with its score file under the same name.
+  if (copyConfirming(con, s.dir, "score.txt", name + ".sct")) {
+    s.dir.copyReplacing(kMatchExportFile, name + ".json");
+  }
   con.lineBreak();
   con.print("Press any key to continue");
   con.waitKey();

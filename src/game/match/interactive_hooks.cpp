@@ -10,7 +10,9 @@
 #include "game/menu/session.h"
 #include "game/scoreboard/scoreboard.h"
 #include "game/scoreboard/scorecards.h"
+#include "records/match_export.h"
 #include "records/match_records.h"
+#include "store/data_dir.h"
 
 namespace longroom {
 
@@ -25,7 +27,10 @@ void printAverage(Console& con, int row, int average) {
 }  // namespace
 
 InteractiveHooks::InteractiveHooks(Session& session)
-    : session_(session), file_(session.dir), commentaryScreen_(session.con) {}
+    : session_(session),
+      file_(session.dir),
+      commentaryScreen_(session.con),
+      date_(session.clock.today()) {}
 
 void InteractiveHooks::showMatchConstants(const std::string& line) {
   session_.con.printAt(8, 1, line);
@@ -139,6 +144,8 @@ void InteractiveHooks::recordInnings(MatchState& m) { writeInningsRecords(sessio
 
 void InteractiveHooks::recordResult(MatchState& m, const std::string& manOfTheMatch) {
   writeResultRecords(session_.dir, m, manOfTheMatch, session_.words);
+  // As with the other files, a match.json that cannot be written is left out.
+  session_.dir.replaceAtomically(kMatchExportFile, export_.json(m, date_));
 }
 
 void InteractiveHooks::showResultScreen(const MatchState& m, const std::string& resultLine,

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "base/clock.h"
 #include "engine/match_hooks.h"
 #include "game/scoreboard/commentary_screen.h"
 #include "records/commentary.h"
 #include "records/commentary_file.h"
+#include "records/match_export.h"
 
 namespace longroom {
 
@@ -37,6 +39,7 @@ class InteractiveHooks : public MatchHooks {
   void showNewBatsman(const MatchState& m, int slot) override;
   void showRestrictionsOff() override;
   void clearScreen() override;
+  void recordDelivery(const Delivery& d) override { export_.add(d); }
   void closeFiles() override { file_.close(); }
   void recordInnings(MatchState& m) override;
   void recordResult(MatchState& m, const std::string& manOfTheMatch) override;
@@ -50,6 +53,9 @@ class InteractiveHooks : public MatchHooks {
   CommentaryFile file_;
   ConsoleCommentaryScreen commentaryScreen_;
   Commentary commentary_;
+  // The match's date, as the score file's header has it, and every delivery for match.json.
+  CalendarDate date_;
+  MatchExport export_;
 };
 
 }  // namespace longroom

@@ -7,7 +7,9 @@
 #include "game/match/interactive_hooks.h"
 #include "game/match/match_setup.h"
 #include "game/menu/session.h"
+#include "records/match_export.h"
 #include "records/score_file.h"
+#include "store/data_dir.h"
 
 namespace longroom {
 
@@ -17,6 +19,8 @@ void playOneDayMatch(Session& session) {
   loadInningsSlots(m, m.battingSide());
   countMatchInTeamFiles(session, m);
   writeScoreFileHeader(session.dir, m, session.clock.today());
+  // The last match's export goes with its score file: an old one never stands beside a new match.
+  session.dir.remove(kMatchExportFile);
   InteractiveHooks hooks(session);
   MatchEngine(m, session.random, hooks).play();
   throw ProgramEnd{0};

@@ -85,6 +85,37 @@ TEST(LastScoreViewer, SavesAConfirmedCopyUnderATypedName) {
   EXPECT_EQ(w.terminal.keysLeft(), 0u);
 }
 
+TEST(LastScoreViewer, TheCopyTakesTheMatchExportAlongUnderTheSameName) {
+  const std::string score = crlf({"Date: 06-15-2026", kMark, "card"});
+  const std::string json = "{\"meta\":{}}\n";
+  ViewerSession v;
+  v.scratch.write("score.txt", score);
+  v.scratch.write("match.json", json);
+  v.type(" yfinal\r ");
+  showLastScore(v.session);
+  EXPECT_EQ(v.scratch.read("final.sct"), score);
+  EXPECT_EQ(v.scratch.read("final.json"), json);
+
+  // Declining to overwrite the score file's copy keeps the old export's copy as well.
+  ViewerSession w;
+  w.scratch.write("score.txt", score);
+  w.scratch.write("match.json", json);
+  w.scratch.write("final.sct", "older copy");
+  w.scratch.write("final.json", "older export");
+  w.type(" yfinal\rn ");
+  showLastScore(w.session);
+  EXPECT_EQ(w.scratch.read("final.sct"), "older copy");
+  EXPECT_EQ(w.scratch.read("final.json"), "older export");
+
+  // With no export (a match played before there was one) only the score file is copied.
+  ViewerSession x;
+  x.scratch.write("score.txt", score);
+  x.type(" yfinal\r ");
+  showLastScore(x.session);
+  EXPECT_EQ(x.scratch.read("final.sct"), score);
+  EXPECT_FALSE(x.scratch.has("final.json"));
+}
+
 TEST(LastScoreViewer, AMissingScoreFileShowsAnEmptyScreenAndCopiesNothing) {
   ViewerSession v;
   v.type("yfirst\r ");
