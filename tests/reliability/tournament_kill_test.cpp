@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/clock.h"
+#include "batch/tournament/tournament_recorder.h"
+#include "batch/tournament/tournament_runs.h"
+#include "batch/tournament/tournament_sides.h"
+#include "store/data_dir.h"
+#include "store/sample_teams.h"
+#include "store/team_record.h"
+#include "support/pty_program.h"
+#include "support/virtual_session.h"
+
+namespace longroom {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::PtyProgram;
+using testing::ScratchDir;
+using Clock = std::chrono::steady_clock;
+
+const std::vector<std::string> kCodes = {"BRM", "KES", "THR", "DUS"};
+constexpr std::uint64_t kSeed = 21;
+
+std::map<std::string, std::string> teamFiles(const ScratchDir& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : fs::directory_iterator(dir.path())) {
+    const std::string name = e.path().filename().string();
+    if (e.path().extension() == ".src") files[name] = dir.read(name);
+  }
+  return files;
+}
+
+// The recorder of the command, keeping every state the team files pass through.
+class KeepingStates : public MatchFollower {
+ public:
+  KeepingStates(TournamentRecorder& recorder, const ScratchDir& dir,
+                std::map<std::string, std::set<std::string>>& states)
+      : recorder_(recorder), dir_(dir), states_(states) {}
+  void matchStarts(int number, int team1, int team2, MatchWatch& watch) override {
+    recorder_.matchStarts(number, team1, team2, watch);
+  }
+  void inningsEnded(const MatchState& m) override { recorder_.inningsEnded(m); }
+  void matchEnded(const FixtureResult& result) override {
+    recorder_.matchEnded(result);
+    for (const auto& [name, bytes] : teamFiles(dir_)) states_[name].insert(bytes);
+  }
+
+ private:
+  TournamentRecorder& recorder_;
+  const ScratchDir& dir_;
+  std::map<std::string, std::set<std::string>>& states_;
+};
+
+std::vector<std::string> command(const ScratchDir& dir, bool force) {
+  std::vector<std::string> args = {LONGROOM_BINARY, "--dir", dir.path().string(), "tournament"};
+  args.insert(args.end(), kCodes.begin(), kCodes.end());
+  args.insert(args.end(), {"--format", "league", "--overs", "25", "--seed",
+                           std::to_string(kSeed), "--record", "kill"});
+  if (force) args.push_back("--force");
+  return args;
+}
+
+// The real program records a seeded league and is killed with SIGKILL at random moments and as
+// it replaces team files: every team file is then one of the states an uninterrupted recording
+// passes through, and the tournament runs again from the start.
+TEST(Kills, ARecordedTournamentLeavesEveryTeamFileWhole) {
+  std::map<std::string, std::set<std::string>> states;
+  {
+    ScratchDir reference;
+    const DataDir dir(reference.path());
+    installSampleTeamsIfEmpty(dir);
+    for (const auto& [name, bytes] : teamFiles(reference)) states[name].insert(bytes);
+    std::string error;
+    const std::vector<BatchSide> sides = *loadTournamentSides(dir, kCodes, error);
+    TournamentRunsPlan plan;
+    plan.shape = {TournamentFormat::League, 4, 1, 25};
+    plan.seed = kSeed;
+    VirtualClock clock;
+    TournamentRecorder recorder(dir, "kill", sides, clock);
+    KeepingStates keeping(recorder, reference, states);
+    playTournamentOnce(sides, plan, &keeping);
+  }
+  for (const std::string& code : kCodes) {
+    EXPECT_EQ(states[code + ".src"].size(), 4u) << code << ": three matches, four states";
+  }
+
+  double length = 0;
+  {
+    ScratchDir data;
+    installSampleTeamsIfEmpty(DataDir(data.path()));
+    const auto start = Clock::now();
+    PtyProgram program(command(data, false));
+    while (program.running()) program.drain(0.001);
+    length = std::chrono::duration<double>(Clock::now() - start).count();
+    ASSERT_TRUE(WIFEXITED(program.exitStatus()));
+    ASSERT_EQ(WEXITSTATUS(program.exitStatus()), 0);
+    for (const auto& [name, bytes] : teamFiles(data)) {
+      EXPECT_TRUE(states[name].count(bytes)) << name << " differs from the recording in process";
+    }
+  }
+
+  const int runs = std::getenv("LONGROOM_SOAK") ? 200 : 16;
+  std::mt19937 gen(11);
+  int killedMidTournament = 0;
+  for (int run = 0; run < runs; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run));
+    ScratchDir data;
+    installSampleTeamsIfEmpty(DataDir(data.path()));
+    auto last = teamFiles(data);
+    // Half the runs are killed at a random moment, half as the n-th change of a team file is
+    // seen.
+    const bool atChange = run % 2 == 1;
+    const double killAt = std::uniform_real_distribution<double>(0, length)(gen);
+    const int killAtChange = std::uniform_int_distribution<int>(1, 11)(gen);
+    int changes = 0;
+    const auto start = Clock::now();
+    PtyProgram program(command(data, false));
+    while (program.running()) {
+      program.drain(0);
+      bool kill = false;
+      if (atChange) {
+        const auto now = teamFiles(data);
+        for (const auto& [name, bytes] : now) {
+          if (last[name] != bytes) ++changes;
+        }
+        last = now;
+        kill = changes >= killAtChange;
+      } else {
+        kill = std::chrono::duration<double>(Clock::now() - start).count() >= killAt;
+      }
+      if (kill) {
+        program.kill();
+        ++killedMidTournament;
+        break;
+      }
+    }
+    for (const auto& [name, bytes] : teamFiles(data)) {
+      EXPECT_EQ(bytes.size(), 20u * kRecordSize) << name << " is torn";
+      if (states.count(name)) {
+        EXPECT_TRUE(states[name].count(bytes)) << name << " is no state of an uninterrupted run";
+      }
+    }
+    // Run again from the start: the files of the killed run are there, so it takes --force.
+    PtyProgram again(command(data, true));
+    while (again.running()) again.drain(0.001);
+    ASSERT_TRUE(WIFEXITED(again.exitStatus()));
+    EXPECT_EQ(WEXITSTATUS(again.exitStatus()), 0);
+    EXPECT_TRUE(data.has("kill.txt"));
+    if (HasFailure()) break;
+  }
+  EXPECT_GT(killedMidTournament, runs / 2);
+}
+
+}  // namespace
+}  // namespace longroom
