@@ -50,8 +50,8 @@ class KeepingStates : public MatchFollower {
     recorder_.matchStarts(number, team1, team2, watch);
   }
   void inningsEnded(const MatchState& m) override { recorder_.inningsEnded(m); }
-  void matchEnded(const FixtureResult& result) override {
-    recorder_.matchEnded(result);
+  void matchEnded(const MatchState& m, const FixtureResult& result) override {
+    recorder_.matchEnded(m, result);
     for (const auto& [name, bytes] : teamFiles(dir_)) states_[name].insert(bytes);
   }
 
@@ -64,8 +64,8 @@ class KeepingStates : public MatchFollower {
 std::vector<std::string> command(const ScratchDir& dir, bool force) {
   std::vector<std::string> args = {LONGROOM_BINARY, "--dir", dir.path().string(), "tournament"};
   args.insert(args.end(), kCodes.begin(), kCodes.end());
-  args.insert(args.end(), {"--format", "league", "--overs", "25", "--seed",
-                           std::to_string(kSeed), "--record", "kill"});
+  args.insert(args.end(), {"--format", "league", "--overs", "25", "--seed", std::to_string(kSeed),
+                           "--record", "kill"});
   if (force) args.push_back("--force");
   return args;
 }

@@ -51,12 +51,14 @@ FixtureResult playTournamentMatch(const TournamentMatches& run, int number, int 
   loadInningsSlots(m, m.battingSide());
   if (watch && watch->records) writeScoreFileHeader(*watch->records, m, watch->date);
   TournamentHooks hooks(words, result, watch);
+  if (watch) hooks.exportTo(watch->deliveries);
   MatchEngine(m, random, hooks).play();
   const InningsScore& first = result.innings[0];
   const InningsScore& second = result.innings[1];
   result.winner = second.runs > first.runs    ? second.side
                   : second.runs == first.runs ? -1
                                               : first.side;
+  if (watch && watch->matchEnded) watch->matchEnded(m, result);
   return result;
 }
 

@@ -45,8 +45,11 @@ void TournamentRecorder::matchStarts(int number, int team1, int team2, MatchWatc
   side2_ = team2;
   scratch_->remove("score.txt");
   scratch_->remove("comm.txt");
+  date_ = clock_.today();
+  deliveries_.clear();
   watch.records = scratch_.get();
-  watch.date = clock_.today();
+  watch.date = date_;
+  watch.deliveries = &deliveries_;
   team1_ = TeamFile::read(dir_, sides_[static_cast<std::size_t>(team1)].file);
   team2_ = TeamFile::read(dir_, sides_[static_cast<std::size_t>(team2)].file);
   countMatchInCareers(team1_);
@@ -58,9 +61,11 @@ void TournamentRecorder::inningsEnded(const MatchState& m) {
   addMatchToCareers(team2_, m, 2);
 }
 
-void TournamentRecorder::matchEnded(const FixtureResult&) {
+void TournamentRecorder::matchEnded(const MatchState& m, const FixtureResult&) {
   write(recordedFileName(name_, number_, ".sct"), scratch_->readAll("score.txt").value_or(""));
   write(recordedFileName(name_, number_, ".scc"), scratch_->readAll("comm.txt").value_or(""));
+  write(recordedFileName(name_, number_, ".json"),
+        deliveries_.json(m, date_, MatchEvent{name_, number_}));
   const std::pair<int, const TeamFile*> files[] = {{side1_, &team1_}, {side2_, &team2_}};
   for (const auto& [side, file] : files) {
     const std::string& name = sides_[static_cast<std::size_t>(side)].file;

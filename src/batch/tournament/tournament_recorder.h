@@ -5,18 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "base/clock.h"
 #include "batch/batch_teams.h"
 #include "batch/tournament/tournament_runs.h"
+#include "records/match_export.h"
 #include "store/team_file.h"
 
 namespace longroom {
 
-class Clock;
 class DataDir;
 
 // Records every match of a tournament as the game records a match on the screen. Each match
 // writes score.txt and comm.txt in a folder of the recorder's own, which then become NAME-NN.sct
-// and NAME-NN.scc in the data folder; the careers of both sides (the match counted, each innings,
+// and NAME-NN.scc in the data folder, with its export NAME-NN.json (its event the tournament's
+// name and the fixture number); the careers of both sides (the match counted, each innings,
 // the result) are gathered in memory and written when the match is over, each team file in one
 // atomic replacement, team 1's first. A kill therefore leaves each team file as it was before
 // or after one match. A file that cannot be written stops the tournament (std::runtime_error).
@@ -30,7 +32,7 @@ class TournamentRecorder : public MatchFollower {
 
   void matchStarts(int number, int team1, int team2, MatchWatch& watch) override;
   void inningsEnded(const MatchState& m) override;
-  void matchEnded(const FixtureResult& result) override;
+  void matchEnded(const MatchState& m, const FixtureResult& result) override;
 
   // NAME.txt: the standings as text.
   void writeStandings(const std::string& text) const;
@@ -45,6 +47,8 @@ class TournamentRecorder : public MatchFollower {
   std::filesystem::path scratchPath_;
   std::unique_ptr<DataDir> scratch_;
   int number_ = 0;
+  CalendarDate date_;
+  MatchExport deliveries_;
   int side1_ = 0, side2_ = 0;
   TeamFile team1_, team2_;
 };

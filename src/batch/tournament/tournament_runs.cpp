@@ -31,10 +31,13 @@ PlayedTournament playTournamentOnce(const std::vector<BatchSide>& sides,
   const FixturePlayer play = [&](int number, int team1, int team2) {
     MatchWatch watch;
     watch.inningsEnded = inningsEnded;
-    if (follower) follower->matchStarts(number, team1, team2, watch);
-    FixtureResult result = playTournamentMatch(run, number, team1, team2, &watch);
-    if (follower) follower->matchEnded(result);
-    return result;
+    if (follower) {
+      follower->matchStarts(number, team1, team2, watch);
+      watch.matchEnded = [follower](const MatchState& m, const FixtureResult& result) {
+        follower->matchEnded(m, result);
+      };
+    }
+    return playTournamentMatch(run, number, team1, team2, &watch);
   };
   played.outcome = playTournament(plan.shape, play);
   return played;

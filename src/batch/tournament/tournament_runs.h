@@ -23,13 +23,13 @@ struct TournamentRunsPlan {
 };
 
 // Follows every match of a tournament played once: the watch of each match is its to set up
-// (a records folder, the date), and it hears of each innings and of each result.
+// (a records folder, the date, an export), and it hears of each innings and of each match's end.
 class MatchFollower {
  public:
   virtual ~MatchFollower() = default;
   virtual void matchStarts(int number, int team1, int team2, MatchWatch& watch) = 0;
   virtual void inningsEnded(const MatchState& m) = 0;
-  virtual void matchEnded(const FixtureResult& result) = 0;
+  virtual void matchEnded(const MatchState& m, const FixtureResult& result) = 0;
 };
 
 // A tournament played once, with every player's figures.

@@ -11,7 +11,9 @@
 #include "game/archive/score_pager.h"
 #include "game/archive/viewer_session.h"
 #include "game/match/match_setup.h"
+#include "records/cricsheet_schema.h"
 #include "records/headless_hooks.h"
+#include "records/match_export.h"
 #include "records/score_file.h"
 #include "store/folder_lock.h"
 
@@ -50,6 +52,10 @@ TEST(RecordedTournament, PlaysTheSameFixturesAsOneRunAndWritesEveryMatchAndTheSt
     const std::string name = "Cup7-" + std::string(n < 10 ? "0" : "") + std::to_string(n);
     EXPECT_EQ(recorded.read(name + ".sct").rfind("Date: 06-15-2026\r\n", 0), 0u) << name;
     EXPECT_NE(recorded.read(name + ".scc").find(" won by "), std::string::npos) << name;
+    const auto doc = nlohmann::json::parse(recorded.read(name + ".json"));
+    EXPECT_EQ(testing::CricsheetSchema().faults(doc), std::vector<std::string>{}) << name;
+    EXPECT_EQ(doc["info"]["event"]["name"], "Cup7") << name;
+    EXPECT_EQ(doc["info"]["event"]["match_number"], n) << name;
   }
   EXPECT_FALSE(recorded.has("Cup7-" + std::to_string(fixtures + 1) + ".sct"));
   EXPECT_EQ(recorded.read("score.txt"), "the last match's score\r\n");
@@ -119,10 +125,14 @@ TEST(RecordedTournament, AMatchIsRecordedExactlyAsTheGameRecordsIt) {
   countMatchInTeamFiles(game.session, m);
   writeScoreFileHeader(game.dir, m, game.clock.today());
   HeadlessHooks hooks(words, &game.dir);
+  MatchExport deliveries;
+  hooks.exportTo(&deliveries);
   MatchEngine(m, random, hooks).play();
 
   EXPECT_EQ(recorded.read("one-01.sct"), game.scratch.read("score.txt"));
   EXPECT_EQ(recorded.read("one-01.scc"), game.scratch.read("comm.txt"));
+  EXPECT_EQ(recorded.read("one-01.json"),
+            deliveries.json(m, game.clock.today(), MatchEvent{"one", 1}));
   EXPECT_EQ(recorded.read("KES.src"), game.scratch.read("KES.src"));
   EXPECT_EQ(recorded.read("BRM.src"), game.scratch.read("BRM.src"));
   EXPECT_NE(recorded.read("BRM.src"), untouched);
