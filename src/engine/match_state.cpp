@@ -14,6 +14,15 @@ std::string oversTextOf(int legalBalls) {
   return std::to_string(legalBalls / 6) + "." + std::to_string(legalBalls % 6);
 }
 
+bool hasBowled(const FieldingSlot& f) {
+  return f.ballsBowled > 0 || f.widesBowled > 0 || f.noBallsBowled > 0;
+}
+
+std::string economyText(const FieldingSlot& f) {
+  if (f.ballsBowled == 0) return " -.--";
+  return formatPicture("##.##", f.runsConceded * 6.0 / f.ballsBowled);
+}
+
 double runRate(const MatchState& m) {
   int balls = m.completedBalls();
   if (balls == 0) return 0;
@@ -32,7 +41,7 @@ int fallOfWicketTotal(const std::string& text) {
 
 void refreshPartnership(MatchState& m) {
   int w = m.wicketsDown;
-  if (w >= 10) return;
+  if (m.strikerOut()) return;
   PartnershipRecord& p = m.partnerships[w + 1];
   p.balls = m.completedBalls() - (w == 0 ? 0 : m.fallOfWicketBall[w]);
   p.runs = m.inningsTotal() - (w == 0 ? 0 : fallOfWicketTotal(m.fallOfWicket[w]));

@@ -159,6 +159,12 @@ struct MatchState {
   int inningsTotal() const { return batsmenRuns + noBalls + wides + byes + legByes; }
   int completedBalls() const { return inningsBalls - (ballInProgress ? 1 : 0); }
   int ballRow() const { return inningsBalls % 6 == 0 ? 13 : 7 + inningsBalls % 6; }
+  // The striker has been dismissed and nobody has come in: after the last wicket, or a wicket on
+  // the innings' last legal ball. No partnership is then in progress.
+  bool strikerOut() const {
+    const std::string& howOut = striker().howOut;
+    return wicketsDown >= 10 || (!howOut.empty() && howOut != "not out");
+  }
   BattingSlot& striker() { return batting[strikerSlot]; }
   BattingSlot& nonStriker() { return batting[nonStrikerSlot]; }
   FieldingSlot& bowler() { return fielding[bowlerSlot]; }
@@ -170,13 +176,19 @@ struct MatchState {
   int fieldingSide() const { return 3 - battingSide(); }
 };
 
-// Brings partnerships(wicketsDown + 1), the current partnership, up to date.
+// Brings partnerships(wicketsDown + 1), the current partnership, up to date; does nothing while
+// no partnership is in progress (strikerOut).
 void refreshPartnership(MatchState& m);
 
 // numberText of a count, a whole number (" 123"), without formatting it as a double.
 std::string countText(int n);
 // The overs text of a number of legal balls: whole overs "." balls (75 gives "12.3").
 std::string oversTextOf(int legalBalls);
+// A bowler has bowled once he has sent down any delivery, a wide or a no ball included; the
+// scorecards list him from then on.
+bool hasBowled(const FieldingSlot& f);
+// His runs per over in "##.##", or " -.--" while he has bowled no legal ball.
+std::string economyText(const FieldingSlot& f);
 // The innings run rate of the over summary and the scorecards (an all-out side is charged the
 // full overs), from the legal balls completed.
 double runRate(const MatchState& m);

@@ -17,7 +17,7 @@ void writeBowler(RecordText& out, const FieldingSlot& f) {
   out.at(31, printNumberText(f.maidens));
   out.at(38, formatPicture("###", f.runsConceded));
   out.at(46, formatPicture("##", f.wickets));
-  out.at(53, formatPicture("##.##", f.runsConceded * 6.0 / f.ballsBowled));
+  out.at(53, economyText(f));
   out.at(62, printNumberText(f.widesBowled));
   out.at(69, printNumberText(f.noBallsBowled)).endLine();
 }
@@ -37,7 +37,7 @@ void writeBowlingSection(RecordText& out, const MatchState& m) {
     for (int slot = 1; slot <= kSlots; ++slot) {
       const FieldingSlot& f = m.fielding[slot];
       if (f.spellOrder != k) continue;
-      if (f.ballsBowled > 0) writeBowler(out, f);
+      if (hasBowled(f)) writeBowler(out, f);
       break;
     }
   }

@@ -118,7 +118,8 @@ void writeEndOfOver(CommentaryFile& file, const MatchState& m) {
                  numberTextBare(bowler.ballsBowled / 6) + "." +
                  numberTextBare(bowler.ballsBowled % 6) + "-" + numberTextBare(bowler.maidens) +
                  "-" + numberTextBare(bowler.runsConceded) + "-" + numberTextBare(bowler.wickets));
-  file.writeLine(batsmanAtOverEnd(m.striker()));
+  // A striker out to the innings' last ball is no longer at the crease.
+  if (!m.strikerOut()) file.writeLine(batsmanAtOverEnd(m.striker()));
   file.writeLine(batsmanAtOverEnd(m.nonStriker()) + "   ");
   file.endLine();
 }

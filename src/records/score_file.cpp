@@ -72,7 +72,8 @@ void appendEndOfInningsBlock(const DataDir& dir, const MatchState& m) {
                  numberTextBare(bowler.maidens) + "-" + numberTextBare(bowler.runsConceded) + "-" +
                  numberTextBare(bowler.wickets));
   out.endLine();
-  if (m.wicketsDown < 10) out.at(10, crease(m.striker())).endLine();
+  // Only a batsman still in: not the one out to the last ball of the innings, nor the tenth.
+  if (!m.strikerOut()) out.at(10, crease(m.striker())).endLine();
   out.at(10, crease(m.nonStriker()) + "   ").endLine();
   for (int i = 0; i < 3; ++i) out.line("");
   dir.append("comm.txt", out.text());

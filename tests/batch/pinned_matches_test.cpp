@@ -55,7 +55,7 @@ constexpr PinnedMatch kPinned[] = {
     {"PUD", "THR", 40, 4, 42, 0x6f3847b1ad49e010ull},
     // 30 overs: 126 balls of 180 are not more than 70 per cent of the innings, so the bowler of
     // the 22nd over is not taken for his economy.
-    {"KES", "BRM", 30, 2, 902896, 0x664e399d30313a1cull},
+    {"KES", "BRM", 30, 2, 902896, 0x4b453e302f685069ull},
     {"MIL", "CLO", 30, 4, 490760, 0x21d0aad5d49fff6cull},
 };
 

@@ -34,7 +34,7 @@ void drawBowler(Console& con, int row, const FieldingSlot& b) {
   con.printAt(row, 35, printNumberText(b.maidens));
   con.printAt(row, 42, formatPicture("###", b.runsConceded));
   con.printAt(row, 50, formatPicture("##", b.wickets));
-  con.printAt(row, 57, formatPicture("##.##", b.runsConceded * 6.0 / b.ballsBowled));
+  con.printAt(row, 57, economyText(b));
   con.printAt(row, 66, printNumberText(b.widesBowled));
   con.printAt(row, 73, printNumberText(b.noBallsBowled));
 }
@@ -46,7 +46,7 @@ int drawBowlers(Console& con, const MatchState& m) {
   for (int u = 1; u <= last; ++u) {
     for (int s = 1; s <= kSlots; ++s) {
       if (m.fielding[s].spellOrder != u) continue;
-      if (m.fielding[s].ballsBowled > 0) drawBowler(con, ++row, m.fielding[s]);
+      if (hasBowled(m.fielding[s])) drawBowler(con, ++row, m.fielding[s]);
       break;
     }
   }

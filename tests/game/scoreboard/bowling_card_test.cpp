@@ -152,5 +152,19 @@ TEST_F(BowlingCard, PartnershipsFollowEveryFifthOver) {
   }
 }
 
+// The chase passed by a wide off a new bowler's first ball: he is listed with his wide.
+TEST_F(BowlingCard, ABowlerWhoBowledOnlyAWideIsListed) {
+  m.fielding[9].widesBowled = 1;
+  m.fielding[9].runsConceded = 1;
+  m.wides = 4;
+  showBowlingCard(con, m);
+  EXPECT_EQ(cardText(7, 1, 12), "   Max Next ");
+  EXPECT_EQ(cardText(7, 25, 4), " 0.0");
+  EXPECT_EQ(cardText(7, 42, 3), "  1");
+  EXPECT_EQ(cardText(7, 57, 5), " -.--");
+  EXPECT_EQ(cardText(7, 66, 3), " 1 ");
+  EXPECT_EQ(cardText(10, 18, 9), "Wides: 4 ");
+}
+
 }  // namespace
 }  // namespace longroom
