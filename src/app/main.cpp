@@ -14,6 +14,7 @@
 #include "batch/tournament/tournament_options.h"
 #include "console/console.h"
 #include "console/ncurses_terminal.h"
+#include "console/terminal_signals.h"
 #include "game/menu/program.h"
 #include "store/data_dir.h"
 #include "store/folder_lock.h"
@@ -60,11 +61,7 @@ int main(int argc, char** argv) {
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
     return fail("longroom: standard input and output must be a terminal");
   }
-  if (!NcursesTerminal::terminalKnown()) {
-    const char* term = std::getenv("TERM");
-    return fail(std::string("longroom: the terminal type '") + (term ? term : "") +
-                "' is not known");
-  }
+  if (auto refusal = NcursesTerminal::unusableTerminal()) return fail("longroom: " + *refusal);
   std::string lockProblem;
   // Held until the program ends: a second copy on this folder is refused before it writes.
   std::optional<FolderLock> lock = FolderLock::take(dir, lockProblem);
@@ -74,7 +71,7 @@ int main(int argc, char** argv) {
 
   SystemClock clock;
   int status = 0;
-  installTerminationHandlers();
+  installSignalHandlers();
   try {
     NcursesTerminal terminal(clock);
     Console con(terminal, clock);

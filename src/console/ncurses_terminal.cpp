@@ -4,107 +4,89 @@
 #define _XOPEN_SOURCE_EXTENDED 1
 #endif
 #include <curses.h>
+#include <langinfo.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <term.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <clocale>
 #include <cstring>
 #include <exception>
-#include <iterator>
 #include <string>
 
 #include "base/clock.h"
 #include "base/cp437.h"
 #include "base/unwind.h"
 #include "console/screen_model.h"
+#include "console/terminal_signals.h"
 
 namespace longroom {
-
-volatile int gTerminatingSignal = 0;
 
 namespace {
 
 bool gActive = false;
 
-extern "C" void onTerminatingSignal(int sig) { gTerminatingSignal = sig; }
-
-// What a crash needs to give the terminal back, gathered while the program is healthy.
-struct termios gSavedModes;
-bool gHaveSavedModes = false;
-char gResetSequence[512];
-std::size_t gResetLength = 0;
-constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT};
-struct sigaction gPreviousActions[std::size(kFatalSignals)];
-
-void addResetString(const char* capability) {
-  char* s = tigetstr(capability);
-  if (s == nullptr || s == reinterpret_cast<char*>(-1)) return;
-  std::size_t n = std::strlen(s);
-  if (gResetLength + n > sizeof gResetSequence) return;
-  std::memcpy(gResetSequence + gResetLength, s, n);
-  gResetLength += n;
-}
-
-// Only async-signal-safe calls: the saved line modes and the reset strings, then the signal goes
-// on to the handler that was there before.
-extern "C" void onFatalSignal(int sig, siginfo_t* info, void*) {
-  if (gHaveSavedModes) tcsetattr(STDIN_FILENO, TCSANOW, &gSavedModes);
-  if (gResetLength > 0) {
-    [[maybe_unused]] ssize_t written = write(STDOUT_FILENO, gResetSequence, gResetLength);
-  }
-  for (std::size_t i = 0; i < std::size(kFatalSignals); ++i) {
-    if (kFatalSignals[i] == sig) sigaction(sig, &gPreviousActions[i], nullptr);
-  }
-  // A fault repeats itself on return; a signal sent from outside has to be raised again.
-  if (info == nullptr || info->si_code <= 0) raise(sig);
-}
-
-void installFatalHandlers() {
-  addResetString("sgr0");
-  addResetString("cnorm");
-  addResetString("rmkx");
-  addResetString("rmcup");
-  struct sigaction sa {};
-  sa.sa_sigaction = onFatalSignal;
-  sa.sa_flags = SA_SIGINFO;
-  sigemptyset(&sa.sa_mask);
-  for (std::size_t i = 0; i < std::size(kFatalSignals); ++i) {
-    sigaction(kFatalSignals[i], &sa, &gPreviousActions[i]);
-  }
-  std::set_terminate([] {
-    NcursesTerminal::restore();
-    std::abort();
-  });
-}
+// How long the bytes of one key sequence may take to arrive: an Escape with nothing after it
+// for this long is the Escape key.
+constexpr double kEscapeDelay = 0.025;
 
 // The PC's colour order (0 black, 1 blue, 2 green, 3 cyan, 4 red, 5 magenta, 6 brown, 7 grey)
 // in curses' order.
 constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                     COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
-}  // namespace
-
-void installTerminationHandlers() {
-  struct sigaction sa {};
-  sa.sa_handler = onTerminatingSignal;
-  sigemptyset(&sa.sa_mask);
-  for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaction(sig, &sa, nullptr);
+void addResetString(std::string& sequence, const char* capability) {
+  char* s = tigetstr(capability);
+  if (s == nullptr || s == reinterpret_cast<char*>(-1)) return;
+  sequence += s;
 }
+
+// Ctrl+S and Ctrl+Q are keys like any other, never a stop of the screen's output.
+void turnFlowControlOff() {
+  struct termios modes;
+  if (tcgetattr(STDIN_FILENO, &modes) != 0) return;
+  modes.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF);
+  tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+  def_prog_mode();
+}
+
+bool utf8Locale() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }
+
+// Curses never erases a protected cell but writes it, and a terminal without protected fields
+// shows nothing of the attribute: so no cell is left to an erase, which a terminal that does
+// not fill erased cells with the current colours would show in its own default colours.
+constexpr chtype kWrittenCell = A_PROTECT;
+
+[[noreturn]] void terminalLost() { throw ProgramEnd{128 + SIGHUP}; }
+
+}  // namespace
 
 NcursesTerminal::NcursesTerminal(Clock& clock) : clock_(clock) {
   std::setlocale(LC_ALL, "");
-  gHaveSavedModes = tcgetattr(STDIN_FILENO, &gSavedModes) == 0;
+  decoder_ = KeyDecoder(utf8Locale());
+  struct termios saved;
+  bool haveSaved = tcgetattr(STDIN_FILENO, &saved) == 0;
   initscr();
   gActive = true;
-  installFatalHandlers();
+  std::string reset;
+  for (const char* capability : {"sgr0", "cnorm", "rmkx", "rmcup"})
+    addResetString(reset, capability);
+  installCrashRestore(haveSaved ? &saved : nullptr, reset);
+  std::set_terminate([] {
+    NcursesTerminal::restore();
+    std::abort();
+  });
   cbreak();
   noecho();
   nonl();
-  keypad(stdscr, TRUE);
-  set_escdelay(25);
+  turnFlowControlOff();
+  // Every screen is drawn to the end, even while keys are waiting.
+  typeahead(-1);
   curs_set(0);
   if (has_colors()) {
     start_color();
@@ -128,6 +110,13 @@ NcursesTerminal::NcursesTerminal(Clock& clock) : clock_(clock) {
       }
     }
   }
+  bkgdset(static_cast<chtype>(' ') | normalAttributes());
+}
+
+unsigned int NcursesTerminal::normalAttributes() const {
+  int attrs = 0;
+  int pair = pairFor(7, 0, attrs);
+  return COLOR_PAIR(pair) | static_cast<chtype>(attrs) | kWrittenCell;
 }
 
 NcursesTerminal::~NcursesTerminal() { restore(); }
@@ -140,14 +129,21 @@ void NcursesTerminal::restore() {
   endwin();
 }
 
-bool NcursesTerminal::terminalKnown() {
+std::optional<std::string> NcursesTerminal::unusableTerminal() {
+  const char* term = std::getenv("TERM");
+  const std::string name = term ? term : "";
   int status = 0;
-  if (setupterm(nullptr, STDOUT_FILENO, &status) != OK) return false;
+  if (setupterm(nullptr, STDOUT_FILENO, &status) != OK) {
+    return "the terminal type '" + name + "' is not known";
+  }
+  const char* cup = tigetstr("cup");
+  bool addressable = cup != nullptr && cup != reinterpret_cast<char*>(-1);
   del_curterm(cur_term);
-  return true;
+  if (!addressable) return "the terminal type '" + name + "' cannot place the cursor";
+  return std::nullopt;
 }
 
-int NcursesTerminal::pairFor(int fg, int bg, int& attrs) {
+int NcursesTerminal::pairFor(int fg, int bg, int& attrs) const {
   attrs = 0;
   bg &= 7;
   if (!colours_) {
@@ -162,17 +158,27 @@ int NcursesTerminal::pairFor(int fg, int bg, int& attrs) {
 
 bool NcursesTerminal::tooSmall() const { return LINES < kRows || COLS < kCols; }
 
+void NcursesTerminal::takeNewSize() {
+  struct winsize size {};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+    resizeterm(size.ws_row, size.ws_col);
+  }
+  clearok(curscr, TRUE);
+}
+
 void NcursesTerminal::drawSizeMessage() {
   erase();
-  attrset(A_NORMAL);
+  attrset(static_cast<attr_t>(normalAttributes()));
   std::string msg = "Longroomspectacle needs a window of 80x25; this one is " +
                     std::to_string(COLS) + "x" + std::to_string(LINES) + ".";
   mvaddnstr(0, 0, msg.c_str(), std::max(COLS, 1));
+  curs_set(0);
   refresh();
 }
 
 void NcursesTerminal::render(const ScreenModel& screen) {
   last_ = &screen;
+  if (takeWindowSizeChange()) takeNewSize();
   if (tooSmall()) {
     drawSizeMessage();
     return;
@@ -184,7 +190,8 @@ void NcursesTerminal::render(const ScreenModel& screen) {
       int pair = pairFor(cell.fg, cell.bg, attrs);
       wchar_t wch[2] = {static_cast<wchar_t>(cp437ToUnicode(cell.ch)), L'\0'};
       cchar_t cc;
-      setcchar(&cc, wch, static_cast<attr_t>(attrs), static_cast<short>(pair), nullptr);
+      setcchar(&cc, wch, static_cast<attr_t>(attrs) | kWrittenCell, static_cast<short>(pair),
+               nullptr);
       mvadd_wch(r - 1, c - 1, &cc);
     }
   }
@@ -198,87 +205,53 @@ void NcursesTerminal::render(const ScreenModel& screen) {
   refresh();
 }
 
-std::optional<Key> NcursesTerminal::decode(int status, unsigned int ch) {
-  if (status == KEY_CODE_YES) {
-    switch (ch) {
-      case KEY_UP:
-        return kUp;
-      case KEY_DOWN:
-        return kDown;
-      case KEY_LEFT:
-        return kLeft;
-      case KEY_RIGHT:
-        return kRight;
-      case KEY_HOME:
-        return kExtended + 71;
-      case KEY_END:
-        return kExtended + 79;
-      case KEY_PPAGE:
-        return kExtended + 73;
-      case KEY_NPAGE:
-        return kExtended + 81;
-      case KEY_IC:
-        return kExtended + 82;
-      case KEY_DC:
-        return kExtended + 83;
-      case KEY_ENTER:
-        return kEnter;
-      case KEY_BACKSPACE:
-        return kBackspace;
-      case KEY_RESIZE:
-      case KEY_MOUSE:
-        return std::nullopt;
-      default:
-        if (ch >= static_cast<unsigned>(KEY_F(1)) && ch <= static_cast<unsigned>(KEY_F(10))) {
-          return kExtended + 59 + static_cast<int>(ch - KEY_F(1));
-        }
-        return kIgnoredExtended;
-    }
+void NcursesTerminal::readInput(int waitMs) {
+  struct pollfd in = {STDIN_FILENO, POLLIN, 0};
+  int ready = poll(&in, 1, waitMs);
+  if (ready < 0) {
+    if (errno == EINTR || errno == EAGAIN) return;
+    terminalLost();
   }
-  if (ch == '\r' || ch == '\n') return kEnter;
-  if (ch == 127 || ch == 8) return kBackspace;
-  if (ch == 27) {
-    // Escape followed at once by another character is Alt+key, which no screen uses.
-    nodelay(stdscr, TRUE);
-    wint_t next;
-    int more = get_wch(&next);
-    if (more == OK && (next == '[' || next == 'O')) {
-      // A function key the terminal database does not know: its whole sequence is one key.
-      bool csi = next == '[';
-      while (get_wch(&next) == OK && csi && (next < 0x40 || next > 0x7E)) {
-      }
+  if (ready == 0) return;
+  if (in.revents & POLLIN) {
+    char bytes[256];
+    ssize_t n = read(STDIN_FILENO, bytes, sizeof bytes);
+    if (n > 0) {
+      decoder_.feed(std::string_view(bytes, static_cast<std::size_t>(n)));
+      lastInputAt_ = clock_.now();
+      return;
     }
-    nodelay(stdscr, FALSE);
-    if (more != ERR) return kIgnoredExtended;
-    return kEscape;
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
+    terminalLost();  // the end of input, or a read error of a terminal that has gone
   }
-  if (ch < 128) return static_cast<Key>(ch);
-  if (auto code = unicodeToCp437(static_cast<char32_t>(ch))) return static_cast<Key>(*code);
-  return std::nullopt;
+  if (in.revents & (POLLHUP | POLLERR | POLLNVAL)) terminalLost();
 }
 
 std::optional<Key> NcursesTerminal::readKey(std::optional<double> deadline) {
+  bool lookedOnce = false;
   for (;;) {
     if (gTerminatingSignal != 0) throw ProgramEnd{128 + gTerminatingSignal};
+    if (takeWindowSizeChange()) {
+      takeNewSize();
+      if (last_) render(*last_);
+    }
+    if (tooSmall()) {
+      double since = clock_.now();
+      readInput(100);
+      if (deadline) *deadline += clock_.now() - since;
+      continue;
+    }
+    if (auto key = decoder_.next()) return key;
+    double now = clock_.now();
+    if (decoder_.holdsBytes() && now - lastInputAt_ >= kEscapeDelay) {
+      if (auto key = decoder_.next(true)) return key;
+    }
+    if (lookedOnce && deadline && now >= *deadline) return std::nullopt;
     int waitMs = 100;
-    if (deadline) {
-      double left = *deadline - clock_.now();
-      waitMs = std::clamp(static_cast<int>(left * 1000), 0, 100);
-    }
-    timeout(waitMs);
-    wint_t ch;
-    int status = get_wch(&ch);
-    if (status == KEY_CODE_YES && ch == KEY_RESIZE) {
-      if (last_) {
-        clearok(stdscr, TRUE);
-        render(*last_);
-      }
-    } else if (status != ERR) {
-      if (auto key = decode(status, static_cast<unsigned int>(ch))) {
-        return key;
-      }
-    }
-    if (deadline && clock_.now() >= *deadline) return std::nullopt;
+    if (deadline) waitMs = std::clamp(static_cast<int>((*deadline - now) * 1000), 0, 100);
+    if (decoder_.holdsBytes()) waitMs = std::min(waitMs, static_cast<int>(kEscapeDelay * 1000));
+    readInput(waitMs);
+    lookedOnce = true;
   }
 }
 

@@ -1,15 +1,17 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
+#include "console/key_decoder.h"
 #include "console/terminal.h"
 
 namespace longroom {
 
 class Clock;
 
-// The real terminal through ncursesw. It renders the screen model and decodes keys into the
-// PC's codes; it restores the terminal when destroyed.
+// The real terminal: ncursesw draws the screen model; the keys are read from standard input and
+// decoded into the PC's codes. It restores the terminal when destroyed.
 class NcursesTerminal : public Terminal {
  public:
   explicit NcursesTerminal(Clock& clock);
@@ -18,27 +20,32 @@ class NcursesTerminal : public Terminal {
   NcursesTerminal& operator=(const NcursesTerminal&) = delete;
 
   void render(const ScreenModel& screen) override;
+  // While the window is too small no key is handed over (keys typed then wait until it is large
+  // enough again) and a deadline moves on by the time the window was too small. A terminating
+  // signal or a terminal that is gone ends the program (ProgramEnd).
   std::optional<Key> readKey(std::optional<double> deadline) override;
 
   // Restores the terminal; safe to call more than once.
   static void restore();
-  // True when the terminal database knows the terminal of standard output.
-  static bool terminalKnown();
+  // Why the terminal of standard output cannot show the game (unknown to the terminal database,
+  // or unable to place the cursor); nothing when it can.
+  static std::optional<std::string> unusableTerminal();
 
  private:
-  std::optional<Key> decode(int status, unsigned int ch);
+  void readInput(int waitMs);
+  void takeNewSize();
   void drawSizeMessage();
   bool tooSmall() const;
-  int pairFor(int fg, int bg, int& attrs);
+  int pairFor(int fg, int bg, int& attrs) const;
+  // Grey on black, the colours of the blanks around the size message.
+  unsigned int normalAttributes() const;
 
   Clock& clock_;
+  KeyDecoder decoder_;
+  double lastInputAt_ = 0;
   const ScreenModel* last_ = nullptr;
   bool colours_ = false;
   bool sixteen_ = false;
 };
-
-// Set by the terminating signals; the next key read ends the program.
-extern volatile int gTerminatingSignal;
-void installTerminationHandlers();
 
 }  // namespace longroom

@@ -13,6 +13,7 @@ namespace {
 using testing::openTeamCreation;
 using testing::ScratchDir;
 using testing::TmuxTerminal;
+using testing::typeMatchSetup;
 
 // The team name field of team creation takes every key as the PC would deliver it.
 TEST(EndToEnd, KeysArriveInTheFieldAsThePcSendsThem) {
@@ -40,21 +41,111 @@ TEST(EndToEnd, KeysArriveInTheFieldAsThePcSendsThem) {
   EXPECT_TRUE(t.waitFor("Enter 3 Letter Code:"));
 }
 
-TEST(EndToEnd, AnUnknownTerminalTypeIsRefusedWithOneLineAndStatus2) {
+// A terminal type the database does not know, or one that cannot place the cursor, is refused
+// with one line and status 2 before anything is written.
+TEST(EndToEnd, AnUnknownOrUnaddressableTerminalIsRefusedWithOneLineAndStatus2) {
+  const struct {
+    const char* term;
+    const char* reason;
+  } cases[] = {{"no-such-terminal", "is not known"}, {"dumb", "cannot place the cursor"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.term);
+    ScratchDir data;
+    std::string dir = data.path().string();
+    TmuxTerminal t(std::string("env TERM=") + c.term + " " + LONGROOM_BINARY + " --dir " + dir +
+                       " 2> " + dir + "/err; echo status=$? > " + dir + "/ended",
+                   dir);
+    ASSERT_TRUE(t.available());
+    for (int i = 0; i < 50 && !data.has("ended"); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_NE(data.read("ended").find("status=2"), std::string::npos) << data.read("ended");
+    std::string err = data.read("err");
+    EXPECT_NE(err.find(std::string("'") + c.term + "'"), std::string::npos) << err;
+    EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+    EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
+    EXPECT_FALSE(data.has("BRM.src"));
+  }
+}
+
+// Every cell is written in the screen's own colours, so a terminal that fills erased cells with
+// its default colours (a light background, say) shows none of them.
+TEST(EndToEnd, EveryCellIsDrawnInTheScreensColours) {
+  for (const char* term : {"xterm-256color", "xterm"}) {
+    SCOPED_TRACE(term);
+    ScratchDir data;
+    TmuxTerminal t(
+        std::string("env TERM=") + term + " " + LONGROOM_BINARY + " --dir " + data.path().string(),
+        data.path().string());
+    ASSERT_TRUE(t.available()) << "tmux could not start";
+    auto expectAllCellsColoured = [&](int rows, int cols) {
+      auto screen = t.cells(true);
+      int uncoloured = 0;
+      for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+          if (screen[r][c].fg < 0 || screen[r][c].bg < 0) ++uncoloured;
+        }
+      }
+      EXPECT_EQ(uncoloured, 0);
+    };
+    ASSERT_TRUE(t.waitFor("MAIN OPTIONS MENU"));
+    expectAllCellsColoured(25, 80);
+    t.send("3");
+    t.send("Enter");
+    ASSERT_TRUE(t.waitFor("1. Create Team"));
+    expectAllCellsColoured(25, 80);
+    t.resize(60, 20);
+    ASSERT_TRUE(t.waitFor("needs a window of 80x25"));
+    expectAllCellsColoured(20, 60);
+  }
+}
+
+// Ctrl+S is a key like any other: it does not stop the screen until Ctrl+Q.
+TEST(EndToEnd, CtrlSDoesNotFreezeTheScreen) {
   ScratchDir data;
-  std::string dir = data.path().string();
-  TmuxTerminal t("env TERM=no-such-terminal " + std::string(LONGROOM_BINARY) + " --dir " + dir +
-                     " 2> " + dir + "/err; echo status=$? > " + dir + "/ended",
-                 dir);
-  ASSERT_TRUE(t.available());
-  for (int i = 0; i < 50 && !data.has("ended"); ++i) {
+  TmuxTerminal t(
+      std::string(LONGROOM_BINARY) + " --dir " + data.path().string() + " --no-sample-teams",
+      data.path().string());
+  ASSERT_TRUE(t.available()) << "tmux could not start";
+  ASSERT_TRUE(t.waitFor("MAIN OPTIONS MENU"));
+  t.send("C-s");
+  t.send("2");
+  bool moved = false;
+  for (int i = 0; i < 30 && !moved; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    moved = t.cells()[13][22].bg == 7;  // entry 2 highlighted
+  }
+  EXPECT_TRUE(moved);
+  t.send("C-q");
+}
+
+// With the size message showing nothing happens underneath: the match waits, and keys typed
+// meanwhile act only once the window is large enough again.
+TEST(EndToEnd, AMatchWaitsWhileTheWindowIsTooSmall) {
+  ScratchDir data;
+  TmuxTerminal t(std::string(LONGROOM_BINARY) + " --dir " + data.path().string() + " --seed 5",
+                 data.path().string());
+  ASSERT_TRUE(t.available()) << "tmux could not start";
+  std::string missing;
+  ASSERT_TRUE(typeMatchSetup(t, testing::MatchSetupAnswers{}, missing)) << "no prompt " << missing;
+  ASSERT_TRUE(t.waitFor("Opening Batsmen", 30));
+  t.resize(70, 20);
+  ASSERT_TRUE(t.waitFor("needs a window of 80x25"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  const std::string before = data.read("comm.txt");
+  for (int i = 0; i < 30; ++i) {
+    t.send("x");  // each would end a pause of the match
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
-  EXPECT_NE(data.read("ended").find("status=2"), std::string::npos) << data.read("ended");
-  std::string err = data.read("err");
-  EXPECT_NE(err.find("no-such-terminal"), std::string::npos) << err;
-  EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
-  EXPECT_FALSE(data.has("BRM.src"));
+  EXPECT_EQ(data.read("comm.txt").size(), before.size());
+  EXPECT_TRUE(t.waitFor("needs a window of 80x25", 0.5));
+  t.resize(80, 25);
+  bool reached = false;
+  for (int i = 0; i < 480 && !reached; ++i) {
+    reached = t.waitFor("Man of the match: ", 0.5);
+    if (!reached) t.send("x");
+  }
+  EXPECT_TRUE(reached);
 }
 
 // The screens' colour numbers follow the PC's order (1 blue, 4 red, 6 brown, 14 yellow), not

@@ -11,6 +11,7 @@
 #include "base/unwind.h"
 #include "console/console.h"
 #include "console/screen_model.h"
+#include "console/terminal_signals.h"
 #include "console/virtual_terminal.h"
 #include "game/menu/program.h"
 #include "store/data_dir.h"
@@ -51,7 +52,7 @@ int runUnderFault(const std::string& folder, Fault fault, rlim_t limit, const st
     // Root writes into any folder: the program runs as an unprivileged user.
     if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
   } else {
-    ::signal(SIGXFSZ, SIG_IGN);
+    installSignalHandlers();  // as the program's start does: a write past the limit only fails
     struct rlimit l = {limit, limit};
     ::setrlimit(RLIMIT_FSIZE, &l);
   }

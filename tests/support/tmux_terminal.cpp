@@ -99,8 +99,9 @@ void TmuxTerminal::sendLiteral(const std::string& text) {
   run("tmux -L " + name_ + " send-keys -t main -l " + quote(text) + " 2>&1");
 }
 
-std::string TmuxTerminal::capture(bool escapes) {
-  return run("tmux -L " + name_ + " capture-pane -p " + (escapes ? "-e " : "") + "-t main 2>&1");
+std::string TmuxTerminal::capture(bool escapes, bool trailingBlanks) {
+  return run("tmux -L " + name_ + " capture-pane -p " + (escapes ? "-e " : "") +
+             (trailingBlanks ? "-N " : "") + "-t main 2>&1");
 }
 
 bool TmuxTerminal::waitFor(const std::string& text, double seconds) {
@@ -127,9 +128,9 @@ std::string TmuxTerminal::plainRow(int row) {
   return {};
 }
 
-std::vector<std::vector<EmulatedCell>> TmuxTerminal::cells() {
+std::vector<std::vector<EmulatedCell>> TmuxTerminal::cells(bool unwrittenAsDefault) {
   std::vector<std::vector<EmulatedCell>> screen(25, std::vector<EmulatedCell>(80));
-  std::stringstream ss(capture(true));
+  std::stringstream ss(capture(true, unwrittenAsDefault));
   std::string line;
   int fg = -1, bg = -1;
   bool bold = false;
@@ -155,7 +156,9 @@ std::vector<std::vector<EmulatedCell>> TmuxTerminal::cells() {
       ++col;
       i += len;
     }
-    for (; col < 80; ++col) screen[r][col] = EmulatedCell{" ", fg, bg, bold};
+    if (!unwrittenAsDefault) {
+      for (; col < 80; ++col) screen[r][col] = EmulatedCell{" ", fg, bg, bold};
+    }
   }
   return screen;
 }

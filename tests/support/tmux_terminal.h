@@ -26,12 +26,15 @@ class TmuxTerminal {
   bool waitFor(const std::string& text, double seconds = 10);
   // True while the program runs in the pane.
   bool running();
-  std::vector<std::vector<EmulatedCell>> cells();
+  // The screen's cells. A row's trailing blanks that the terminal holds as never written (an
+  // erase leaves them so) take the colours before them, or with `unwrittenAsDefault` the
+  // default colours, so that a test can tell them from blanks written in their colours.
+  std::vector<std::vector<EmulatedCell>> cells(bool unwrittenAsDefault = false);
   std::string plainRow(int row);  // 1-based
   bool available() const { return ok_; }
 
  private:
-  std::string capture(bool escapes);
+  std::string capture(bool escapes, bool trailingBlanks = false);
   std::string name_;
   bool ok_ = false;
 };

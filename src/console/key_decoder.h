@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/keys.h"
+
+namespace longroom {
+
+// Turns the bytes a terminal sends into the PC's key codes: Enter for CR, LF and the keypad's
+// Enter, Backspace for 8 and 127, the keypad's digits as digits, the cursor and function keys of
+// either keypad mode as their scan codes, and UTF-8 characters as their code page 437 codes.
+// An Escape followed at once by a character is Alt+key, an extended key no screen uses; two
+// Escapes are two Escapes. A NUL and a character code page 437 lacks are no key at all.
+class KeyDecoder {
+ public:
+  explicit KeyDecoder(bool utf8 = true) : utf8_(utf8) {}
+
+  void feed(std::string_view bytes) { held_.append(bytes); }
+
+  // The next key of the bytes fed so far, or nothing when no whole key is held. Bytes that could
+  // still be the start of a longer sequence (a lone Escape, half a character) are kept back
+  // unless `noMoreComing` says the terminal has sent nothing more for a while.
+  std::optional<Key> next(bool noMoreComing = false);
+
+  bool holdsBytes() const { return !held_.empty(); }
+
+ private:
+  enum class Kind { kKey, kNothing, kIncomplete };
+  struct Decoded {
+    Kind kind;
+    std::size_t length;
+    Key key = 0;
+  };
+  Decoded decodeFront() const;
+  Decoded decodeEscape() const;
+  Decoded decodeCharacter() const;
+
+  bool utf8_;
+  std::string held_;
+};
+
+}  // namespace longroom

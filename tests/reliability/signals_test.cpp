@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <string>
+
+#include "support/pty_program.h"
+#include "support/virtual_session.h"
+
+namespace longroom {
+namespace {
+
+using testing::PtyOptions;
+using testing::PtyProgram;
+using testing::ScratchDir;
+
+constexpr const char* kMenu = "MAIN OPTIONS MENU";
+
+std::vector<std::string> gameAt(const ScratchDir& data) {
+  return {LONGROOM_BINARY, "--dir", data.path().string(), "--no-sample-teams"};
+}
+
+// A signal that would end the program from outside ends it through its own exit, the terminal
+// given back exactly as it was; Ctrl-\ from the keyboard is one of them.
+TEST(Signals, EachEndingSignalGivesTheTerminalBackAsItWas) {
+  const struct {
+    const char* what;
+    int signal;
+    bool fromKeyboard;
+  } cases[] = {
+      {"Ctrl-\\", SIGQUIT, true},  {"SIGQUIT", SIGQUIT, false}, {"SIGUSR1", SIGUSR1, false},
+      {"SIGUSR2", SIGUSR2, false}, {"SIGALRM", SIGALRM, false}, {"SIGINT", SIGINT, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchDir data;
+    PtyProgram game(gameAt(data));
+    ASSERT_TRUE(game.waitForOutput(kMenu));
+    if (c.fromKeyboard) {
+      game.send("\x1c");
+    } else {
+      ::kill(game.pid(), c.signal);
+    }
+    ASSERT_TRUE(game.waitForEnd(10)) << "the game went on";
+    ASSERT_TRUE(WIFEXITED(game.exitStatus())) << "killed by signal " << WTERMSIG(game.exitStatus());
+    EXPECT_EQ(WEXITSTATUS(game.exitStatus()), 128 + c.signal);
+    EXPECT_EQ(game.terminalModes(), game.modesAtStart());
+  }
+}
+
+// A write past the file size limit or into a closed pipe only makes that write fail: the game
+// goes on answering keys.
+TEST(Signals, FileSizeAndPipeSignalsDoNotEndTheGame) {
+  for (int signal : {SIGXFSZ, SIGPIPE}) {
+    SCOPED_TRACE(signal);
+    ScratchDir data;
+    PtyProgram game(gameAt(data));
+    ASSERT_TRUE(game.waitForOutput(kMenu));
+    ::kill(game.pid(), signal);
+    EXPECT_FALSE(game.waitForEnd(0.5));
+    game.send("6\r");  // Exit: the closing lines, and a key ends their wait
+    ASSERT_TRUE(game.waitForOutput("Longroomspectacle"));
+    game.send("x");
+    ASSERT_TRUE(game.waitForEnd(10));
+    ASSERT_TRUE(WIFEXITED(game.exitStatus())) << "killed by signal " << WTERMSIG(game.exitStatus());
+    EXPECT_EQ(WEXITSTATUS(game.exitStatus()), 0);
+    EXPECT_EQ(game.terminalModes(), game.modesAtStart());
+  }
+}
+
+// Under `ulimit -f` the commentary file soon reaches the limit: the match still plays to its end
+// and the program ends by itself.
+TEST(Signals, AMatchUnderAFileSizeLimitPlaysToItsEnd) {
+  ScratchDir data;
+  PtyProgram game({"/bin/sh", "-c",
+                   "ulimit -f 8; exec " + std::string(LONGROOM_BINARY) + " --dir " +
+                       data.path().string() + " --seed 5"});
+  ASSERT_TRUE(game.waitForOutput(kMenu));
+  game.send("1\r25\rnbrm\rdus\ry\r2");
+  auto start = std::chrono::steady_clock::now();
+  while (game.running() && std::chrono::steady_clock::now() - start < std::chrono::seconds(120)) {
+    game.send("n");  // ends the pauses, and at the end refuses a copy of the scores
+    game.drain(0.01);
+  }
+  ASSERT_FALSE(game.running()) << "the match did not end";
+  ASSERT_TRUE(WIFEXITED(game.exitStatus())) << "killed by signal " << WTERMSIG(game.exitStatus());
+  EXPECT_EQ(WEXITSTATUS(game.exitStatus()), 0);
+  EXPECT_EQ(game.terminalModes(), game.modesAtStart());
+}
+
+// A terminal that goes away without a hang-up signal (the game in a session of its own) ends the
+// program as a hang-up does, at once.
+TEST(Signals, AVanishedTerminalEndsTheProgram) {
+  ScratchDir data;
+  PtyOptions options;
+  options.controllingTerminal = false;
+  PtyProgram game(gameAt(data), options);
+  ASSERT_TRUE(game.waitForOutput(kMenu));
+  game.closeTerminal();
+  ASSERT_TRUE(game.waitForEnd(1)) << "the game went on without its terminal";
+  ASSERT_TRUE(WIFEXITED(game.exitStatus())) << "killed by signal " << WTERMSIG(game.exitStatus());
+  EXPECT_EQ(WEXITSTATUS(game.exitStatus()), 128 + SIGHUP);
+}
+
+}  // namespace
+}  // namespace longroom
