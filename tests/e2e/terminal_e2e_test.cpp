@@ -41,6 +41,26 @@ TEST(EndToEnd, KeysArriveInTheFieldAsThePcSendsThem) {
   EXPECT_TRUE(t.waitFor("Enter 3 Letter Code:"));
 }
 
+// The keypad in application mode (as tmux and screen leave it) sends its Enter and digits as
+// escape sequences; Ctrl+Space sends a NUL; two Escapes can come in one read.
+TEST(EndToEnd, KeypadNulAndDoubleEscapeArriveAsThePcSendsThem) {
+  ScratchDir data;
+  TmuxTerminal t(
+      std::string(LONGROOM_BINARY) + " --dir " + data.path().string() + " --no-sample-teams",
+      data.path().string());
+  ASSERT_TRUE(t.available()) << "tmux could not start";
+  ASSERT_TRUE(t.waitFor("MAIN OPTIONS MENU"));
+  t.sendLiteral("\x1bOs\x1bOM");  // keypad 3, keypad Enter
+  ASSERT_TRUE(t.waitFor("1. Create Team"));
+  t.sendLiteral("\x1bOq");  // keypad 1
+  ASSERT_TRUE(t.waitFor("Team 1"));
+  t.send("C-Space");
+  t.sendLiteral("ab");
+  ASSERT_TRUE(t.waitFor("Team 1   ab.."));
+  t.sendLiteral("\x1b\x1b");  // the first backs out to the main menu, the second does nothing
+  EXPECT_TRUE(t.waitFor("MAIN OPTIONS MENU"));
+}
+
 // A terminal type the database does not know, or one that cannot place the cursor, is refused
 // with one line and status 2 before anything is written.
 TEST(EndToEnd, AnUnknownOrUnaddressableTerminalIsRefusedWithOneLineAndStatus2) {
