@@ -53,6 +53,16 @@ class MatchAgainstFloorReporter : public benchmark::ConsoleReporter {
                 match / 1000, floor / 1000, match / floor);
   }
 
+  // The tournament against the matches it plays, when both ran (both timed in seconds).
+  void printTournamentRatio() {
+    const double cup = median("TournamentCup"), matches = median("MatchesOfTheCup");
+    if (cup <= 0 || matches <= 0) return;
+    std::printf(
+        "10-team cup run 10,000 times %.2f s, its matches alone %.2f s: %.3f x (at most "
+        "1.10)\n",
+        cup, matches, cup / matches);
+  }
+
  private:
   double median(const std::string& name) {
     std::vector<double>& t = times_[name];
@@ -74,6 +84,7 @@ int main(int argc, char** argv) {
   MatchAgainstFloorReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.printRatio();
+  reporter.printTournamentRatio();
   benchmark::Shutdown();
   return 0;
 }

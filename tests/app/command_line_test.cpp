@@ -25,6 +25,16 @@ TEST(CommandLine, ReadsTheOptions) {
   EXPECT_TRUE(parseCommandLine({"--help"}, error)->help);
 }
 
+TEST(CommandLine, ATournamentTakesEveryWordAfterIt) {
+  std::string error;
+  auto cl = parseCommandLine({"--dir", "teams", "tournament", "brm", "kes", "--seed", "3"}, error);
+  ASSERT_TRUE(cl) << error;
+  EXPECT_EQ(cl->dataDir, "teams");
+  EXPECT_FALSE(cl->seed);
+  EXPECT_FALSE(cl->simulate);
+  EXPECT_EQ(cl->tournament, (std::vector<std::string>{"brm", "kes", "--seed", "3"}));
+}
+
 TEST(CommandLine, RefusesWhatItDoesNotKnowWithOneLine) {
   const std::vector<std::string> cases[] = {
       {"--dir"},         {"--seed"},      {"--seed", "-1"},
