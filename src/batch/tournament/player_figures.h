@@ -29,6 +29,9 @@ struct PlayerPlace {
   int slot = 0;
 };
 
+// How many of the leading run scorers and wicket takers a report lists.
+inline constexpr int kLeadingPlayers = 5;
+
 // The leading `count` run scorers (most runs, then fewest balls) and wicket takers (most wickets,
 // then fewest runs, then fewest balls), each with at least one run or wicket; equals go in the
 // order of the sides, then of the eleven.

@@ -10,8 +10,6 @@
 namespace longroom {
 namespace {
 
-constexpr int kLeaders = 5;
-
 std::string number(long long value) { return jsonNumber(value); }
 std::string number(double value) { return jsonNumber(value); }
 std::string truth(bool value) { return value ? "true" : "false"; }
@@ -97,7 +95,7 @@ std::string playerName(const TournamentHeading& h, const PlayerPlace& p) {
 
 std::string runScorers(const TournamentHeading& h, const PlayedTournament& played) {
   JsonArray list;
-  for (const PlayerPlace& p : leadingRunScorers(played.players, kLeaders)) {
+  for (const PlayerPlace& p : leadingRunScorers(played.players, kLeadingPlayers)) {
     const PlayerFigures& f = played.players[static_cast<std::size_t>(p.side)][p.slot];
     list.add(JsonObject()
                  .field("player", playerName(h, p))
@@ -115,7 +113,7 @@ std::string runScorers(const TournamentHeading& h, const PlayedTournament& playe
 
 std::string wicketTakers(const TournamentHeading& h, const PlayedTournament& played) {
   JsonArray list;
-  for (const PlayerPlace& p : leadingWicketTakers(played.players, kLeaders)) {
+  for (const PlayerPlace& p : leadingWicketTakers(played.players, kLeadingPlayers)) {
     const PlayerFigures& f = played.players[static_cast<std::size_t>(p.side)][p.slot];
     list.add(JsonObject()
                  .field("player", playerName(h, p))

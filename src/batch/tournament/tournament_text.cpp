@@ -1,5 +1,7 @@
 #include "batch/tournament/tournament_text.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 #include "batch/printf_text.h"
 #include "batch/tournament/result_text.h"
@@ -12,8 +14,6 @@
 namespace longroom {
 namespace {
 
-constexpr int kLeaders = 5;
-
 std::string nameOf(const BatchSide& side) { return utf8Of(side.loaded.name); }
 
 // A name padded to `width` characters as the terminal shows them.
@@ -21,10 +21,12 @@ std::string paddedName(const std::string& cp437Name, std::size_t width) {
   return utf8Of(padRight(cp437Name, width));
 }
 
-std::string fixtureLines(const TournamentHeading& h, const TournamentOutcome& o) {
+// Matches `first` to `last` (not included) under the headings of their stages.
+std::string fixtureLines(const TournamentHeading& h, const TournamentOutcome& o, std::size_t first,
+                         std::size_t last) {
   std::string out;
   std::string stage;
-  for (std::size_t i = 0; i < o.matches.size(); ++i) {
+  for (std::size_t i = first; i < last; ++i) {
     const PlayedMatch& pm = o.matches[i];
     if (pm.stage != stage) {
       stage = pm.stage;
@@ -72,7 +74,7 @@ std::string playerName(const TournamentHeading& h, const PlayerPlace& p) {
 std::string leaderLines(const TournamentHeading& h, const PlayedTournament& played) {
   std::string out = "\nLeading run scorers\n";
   int rank = 0;
-  for (const PlayerPlace& p : leadingRunScorers(played.players, kLeaders)) {
+  for (const PlayerPlace& p : leadingRunScorers(played.players, kLeadingPlayers)) {
     const PlayerFigures& f = played.players[static_cast<std::size_t>(p.side)][p.slot];
     out += printfText("  %d  %s %-3s %5d runs in %d innings, highest %d%s\n", ++rank,
                       playerName(h, p).c_str(), h.side(p.side).code.c_str(), f.runs, f.innings,
@@ -80,7 +82,7 @@ std::string leaderLines(const TournamentHeading& h, const PlayedTournament& play
   }
   out += "\nLeading wicket takers\n";
   rank = 0;
-  for (const PlayerPlace& p : leadingWicketTakers(played.players, kLeaders)) {
+  for (const PlayerPlace& p : leadingWicketTakers(played.players, kLeadingPlayers)) {
     const PlayerFigures& f = played.players[static_cast<std::size_t>(p.side)][p.slot];
     out += printfText("  %d  %s %-3s %5d wickets for %d runs, best %d/%d\n", ++rank,
                       playerName(h, p).c_str(), h.side(p.side).code.c_str(), f.wickets,
@@ -105,18 +107,12 @@ std::string headingLine(const TournamentHeading& h) {
 std::string tournamentText(const TournamentHeading& h, const PlayedTournament& played) {
   const TournamentOutcome& o = played.outcome;
   std::string out = headingLine(h);
-  if (h.shape.format == TournamentFormat::Cup) {
-    // The round robin and its table come before the knockout matches.
-    TournamentOutcome league = o, finals = o;
-    league.matches.clear();
-    finals.matches.clear();
-    for (const PlayedMatch& pm : o.matches) {
-      (pm.stage == "League" ? league : finals).matches.push_back(pm);
-    }
-    out += fixtureLines(h, league) + tableLines(h, o) + fixtureLines(h, finals);
-  } else {
-    out += fixtureLines(h, o) + tableLines(h, o);
-  }
+  // The round robin and its table come before the knockout matches.
+  const auto league = static_cast<std::size_t>(
+      std::count_if(o.matches.begin(), o.matches.end(),
+                    [](const PlayedMatch& m) { return m.stage == "League"; }));
+  out += fixtureLines(h, o, 0, league) + tableLines(h, o) +
+         fixtureLines(h, o, league, o.matches.size());
   const BatchSide& winner = h.side(o.winner);
   out += "\nWinner: " + nameOf(winner) + " (" + winner.code + ")\n";
   return out + leaderLines(h, played);

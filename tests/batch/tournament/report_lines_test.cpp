@@ -5,6 +5,9 @@
 
 #include "batch/tournament/result_text.h"
 #include "batch/tournament/title_chart.h"
+#include "batch/tournament/tournament_heading.h"
+#include "batch/tournament/tournament_runs.h"
+#include "batch/tournament/tournament_text.h"
 
 namespace longroom {
 namespace {
@@ -51,6 +54,50 @@ TEST(TitleChart, BarsInEighthsOfACellLongestFirst) {
             "THR  \u2588\u2588\u2588\u2588\u2588\u258F    25.5%\n"
             "BRM  \u2588\u2588        10.0%\n"
             "DUS             0.0%\n");
+}
+
+// A cup of three whose final is tied once: the league, its table, the final played again.
+TEST(TournamentText, StagesTableAndAReplayedFinal) {
+  std::vector<BatchSide> sides = twoSides();
+  sides.push_back({});
+  sides[2].code = "THR";
+  const char* names[] = {"Bramblecombe Blues", "Kestrel Vale", "Thunderridge Quicks"};
+  for (int s = 0; s < 3; ++s) sides[static_cast<std::size_t>(s)].loaded.name = names[s];
+  // Team 1 makes 200 all out in 48.2 overs, counted as 50 in the rates; the side given first
+  // wins, but fixture 4 is tied. BRM: 401 runs in 96.4 overs, 350 conceded in 96.4.
+  const FixturePlayer play = [](int number, int team1, int team2) {
+    const int w = number == 4 ? -1 : std::min(team1, team2);
+    const int chase = w < 0 ? 200 : w == team2 ? 201 : 150;
+    FixtureResult r;
+    r.innings = {InningsScore{team1, 200, 10, 290}, InningsScore{team2, chase, 5, 280}};
+    r.winner = w;
+    return r;
+  };
+  const TournamentShape shape{TournamentFormat::Cup, 3, 1, 50};
+  PlayedTournament played{playTournament(shape, play), std::vector<ElevenFigures>(3)};
+  const TournamentHeading heading{&sides, shape, 2, 42, 1};
+  const std::string text = tournamentText(heading, played);
+  const std::string expected =
+      "Cup of 3 teams, 50 overs a side, normal pitch, seed 42\n"
+      "Teams: BRM Bramblecombe Blues, KES Kestrel Vale, THR Thunderridge Quicks\n"
+      "\n"
+      "League\n"
+      "    1  KES 200 (48.2) beat THR 150/5 (46.4) by 50 runs\n"
+      "    2  BRM 201/5 (46.4) beat THR 200 (48.2) by 5 wickets\n"
+      "    3  BRM 200 (48.2) beat KES 150/5 (46.4) by 50 runs\n"
+      "\n"
+      "Table                             P  W  L  T NR Pts     NRR         For     Against\n"
+      "   1  BRM  Bramblecombe Blues     2  2  0  0  0   4  +0.528    401/96.4    350/96.4\n"
+      "   2  KES  Kestrel Vale           2  1  1  0  0   2  +0.000    350/96.4    350/96.4\n"
+      "   3  THR  Thunderridge Quicks    2  0  2  0  0   0  -0.528    350/96.4    401/96.4\n"
+      "\n"
+      "Final\n"
+      "    4  BRM 200 (48.2) tied with KES 200/5 (46.4); played again\n"
+      "    5  BRM 200 (48.2) beat KES 150/5 (46.4) by 50 runs (replay)\n"
+      "\n"
+      "Winner: Bramblecombe Blues (BRM)\n";
+  EXPECT_EQ(text.substr(0, expected.size()), expected);
+  EXPECT_NE(text.find("\nLeading run scorers\n"), std::string::npos);
 }
 
 }  // namespace
