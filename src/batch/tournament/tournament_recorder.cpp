@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include "base/clock.h"
 #include "batch/tournament/record_name.h"
@@ -62,10 +63,21 @@ void TournamentRecorder::inningsEnded(const MatchState& m) {
 }
 
 void TournamentRecorder::matchEnded(const MatchState& m, const FixtureResult&) {
-  write(recordedFileName(name_, number_, ".sct"), scratch_->readAll("score.txt").value_or(""));
-  write(recordedFileName(name_, number_, ".scc"), scratch_->readAll("comm.txt").value_or(""));
-  write(recordedFileName(name_, number_, ".json"),
-        deliveries_.json(m, date_, MatchEvent{name_, number_}));
+  std::vector<std::string> written;
+  auto record = [&](const char* extension, const std::string& content) {
+    const std::string file = recordedFileName(name_, number_, extension);
+    write(file, content);
+    written.push_back(file);
+  };
+  try {
+    record(".sct", scratchFile("score.txt"));
+    record(".scc", scratchFile("comm.txt"));
+    record(".json", deliveries_.json(m, date_, MatchEvent{name_, number_}));
+  } catch (const std::runtime_error&) {
+    // A match is recorded whole or not at all: its careers are not written either.
+    for (const std::string& file : written) dir_.remove(file);
+    throw;
+  }
   const std::pair<int, const TeamFile*> files[] = {{side1_, &team1_}, {side2_, &team2_}};
   for (const auto& [side, file] : files) {
     const std::string& name = sides_[static_cast<std::size_t>(side)].file;
@@ -77,6 +89,15 @@ void TournamentRecorder::matchEnded(const MatchState& m, const FixtureResult&) {
 
 void TournamentRecorder::writeStandings(const std::string& text) const {
   write(standingsFileName(name_), text);
+}
+
+std::string TournamentRecorder::scratchFile(const std::string& name) const {
+  std::optional<std::string> content = scratch_->readAll(name);
+  if (!content) {
+    throw std::runtime_error("could not write the " + name + " of match " +
+                             std::to_string(number_) + " in " + scratchPath_.string());
+  }
+  return *content;
 }
 
 void TournamentRecorder::write(const std::string& file, const std::string& content) const {

@@ -21,7 +21,8 @@ class DataDir;
 // name and the fixture number); the careers of both sides (the match counted, each innings,
 // the result) are gathered in memory and written when the match is over, each team file in one
 // atomic replacement, team 1's first. A kill therefore leaves each team file as it was before
-// or after one match. A file that cannot be written stops the tournament (std::runtime_error).
+// or after one match. A file that cannot be written stops the tournament (std::runtime_error),
+// and the files of the match that stopped it are taken away again.
 class TournamentRecorder : public MatchFollower {
  public:
   TournamentRecorder(const DataDir& dir, std::string name, const std::vector<BatchSide>& sides,
@@ -38,6 +39,8 @@ class TournamentRecorder : public MatchFollower {
   void writeStandings(const std::string& text) const;
 
  private:
+  // What the match wrote into the recorder's own folder.
+  std::string scratchFile(const std::string& name) const;
   void write(const std::string& file, const std::string& content) const;
 
   const DataDir& dir_;

@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -215,6 +219,35 @@ TEST(RecordedTournament, AFolderInUseIsRefusedBeforeAnythingIsPlayed) {
   game.reset();
   EXPECT_EQ(runTournament(scratch.path(), recording).status, 0);
   EXPECT_TRUE(scratch.has("busy-01.sct"));
+}
+
+// A file of the data folder that cannot be written whole (here past a limit on a file's size)
+// stops the tournament with status 1; the match it stopped leaves no file and no career.
+TEST(RecordedTournament, AFileThatCannotBeWrittenStopsItAndTheMatchLeavesNothing) {
+  ScratchDir scratch;
+  installTeams(DataDir(scratch.path()), 2);
+  const auto before = folderContent(scratch);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    // Team files (2,560 bytes) can be written; a match's commentary and export cannot.
+    const struct rlimit limit = {20'000, 20'000};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    const TournamentRun r = runTournament(
+        scratch.path(),
+        {"BRM", "CLO", "--format", "league", "--overs", "25", "--seed", "3", "--record", "full"});
+    const bool oneLine =
+        r.err.rfind("longroom: the tournament stopped: could not write ", 0) == 0 &&
+        r.err.find('\n') == r.err.size() - 1;
+    ::_exit(r.status == 1 && oneLine ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "not status 1 with one line";
+  auto after = folderContent(scratch);
+  after.erase(FolderLock::kFileName);
+  EXPECT_EQ(after, before);
 }
 
 }  // namespace
