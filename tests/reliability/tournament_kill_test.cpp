@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -159,6 +161,15 @@ TEST(Kills, ARecordedTournamentLeavesEveryTeamFileWhole) {
     if (HasFailure()) break;
   }
   EXPECT_GT(killedMidTournament, runs / 2);
+  // The killed recorders' own folders went with the runs after them.
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(fs::temp_directory_path(), ec)) {
+    const std::string name = e.path().filename().string();
+    if (name.rfind("longroom-tournament-", 0) != 0) continue;
+    const long pid = std::atol(name.c_str() + 20);
+    EXPECT_FALSE(pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+        << name << " of a killed recorder is still there";
+  }
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
 #include "batch/tournament/tournament_recorder.h"
 
+#include <signal.h>
 #include <stdlib.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include "base/clock.h"
@@ -14,9 +19,27 @@
 namespace longroom {
 namespace {
 
+constexpr std::string_view kScratchPrefix = "longroom-tournament-";
+
+// The folders of recorders that were killed: their process no longer runs.
+void removeAbandonedScratchFolders(const std::filesystem::path& temp) {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(temp, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(kScratchPrefix, 0) != 0) continue;
+    const long pid = std::atol(name.c_str() + kScratchPrefix.size());
+    if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
+      std::error_code removeError;
+      std::filesystem::remove_all(entry.path(), removeError);
+    }
+  }
+}
+
 std::filesystem::path makeScratchFolder() {
+  const std::filesystem::path temp = std::filesystem::temp_directory_path();
+  removeAbandonedScratchFolders(temp);
   std::string pattern =
-      (std::filesystem::temp_directory_path() / "longroom-tournament-XXXXXX").string();
+      (temp / (std::string(kScratchPrefix) + std::to_string(::getpid()) + "-XXXXXX")).string();
   if (::mkdtemp(pattern.data()) == nullptr) {
     throw std::runtime_error("could not make a folder for the match files in " +
                              std::filesystem::temp_directory_path().string());

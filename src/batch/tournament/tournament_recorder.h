@@ -16,7 +16,8 @@ namespace longroom {
 class DataDir;
 
 // Records every match of a tournament as the game records a match on the screen. Each match
-// writes score.txt and comm.txt in a folder of the recorder's own, which then become NAME-NN.sct
+// writes score.txt and comm.txt in a folder of the recorder's own (in the temporary folder, named
+// with the process's number; those of killed recorders are removed), which then become NAME-NN.sct
 // and NAME-NN.scc in the data folder, with its export NAME-NN.json (its event the tournament's
 // name and the fixture number); the careers of both sides (the match counted, each innings,
 // the result) are gathered in memory and written when the match is over, each team file in one
