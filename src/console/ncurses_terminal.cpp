@@ -10,6 +10,7 @@
 #include <sys/ioctl.h>
 #include <term.h>
 #include <termios.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -62,7 +63,16 @@ bool utf8Locale() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }
 // not fill erased cells with the current colours would show in its own default colours.
 constexpr chtype kWrittenCell = A_PROTECT;
 
-[[noreturn]] void terminalLost() { throw ProgramEnd{128 + SIGHUP}; }
+// A hangup wakes the reader before the kernel sends the session its SIGHUP and SIGCONT, so the
+// program waits a moment for them: a SIGCONT arriving while the program ends would discard the
+// stop that a leak checker's tracer waits for at exit, and the process would never end.
+[[noreturn]] void terminalLost() {
+  for (int waited = 0; waited < 250 && gTerminatingSignal == 0; waited += 10) {
+    struct timespec step = {0, 10'000'000};
+    nanosleep(&step, nullptr);
+  }
+  throw ProgramEnd{128 + SIGHUP};
+}
 
 }  // namespace
 

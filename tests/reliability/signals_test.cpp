@@ -3,9 +3,16 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "support/pty_program.h"
+#include "support/tmux_terminal.h"
 #include "support/virtual_session.h"
 
 namespace longroom {
@@ -14,6 +21,7 @@ namespace {
 using testing::PtyOptions;
 using testing::PtyProgram;
 using testing::ScratchDir;
+using testing::TmuxTerminal;
 
 constexpr const char* kMenu = "MAIN OPTIONS MENU";
 
@@ -101,6 +109,44 @@ TEST(Signals, AVanishedTerminalEndsTheProgram) {
   ASSERT_TRUE(game.waitForEnd(1)) << "the game went on without its terminal";
   ASSERT_TRUE(WIFEXITED(game.exitStatus())) << "killed by signal " << WTERMSIG(game.exitStatus());
   EXPECT_EQ(WEXITSTATUS(game.exitStatus()), 128 + SIGHUP);
+}
+
+// Whether a process runs whose command line names this folder.
+bool gameRunsIn(const std::string& folder) {
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    std::ifstream in(entry.path() / "cmdline");
+    std::string cmdline((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (cmdline.find(folder) != std::string::npos && cmdline.find(LONGROOM_BINARY) == 0)
+      return true;
+  }
+  return false;
+}
+
+// The hang-up of the terminal wakes the game's read before the kernel sends it SIGHUP and SIGCONT;
+// a game that ended at once could be caught by that SIGCONT in the middle of its exit (a leak
+// checker's stop undone) and never end. Games in terminal emulators that are closed must all end.
+TEST(Signals, EveryGameWhoseTerminalIsClosedEnds) {
+  constexpr int kGames = 12;
+  std::vector<std::unique_ptr<ScratchDir>> folders;
+  std::vector<std::unique_ptr<TmuxTerminal>> terminals;
+  for (int i = 0; i < kGames; ++i) {
+    folders.push_back(std::make_unique<ScratchDir>());
+    const std::string dir = folders.back()->path().string();
+    terminals.push_back(
+        std::make_unique<TmuxTerminal>(std::string(LONGROOM_BINARY) + " --dir " + dir, dir));
+    ASSERT_TRUE(terminals.back()->available());
+  }
+  for (auto& t : terminals) ASSERT_TRUE(t->waitFor(kMenu));
+  terminals.clear();
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  for (int i = 0; i < kGames; ++i) {
+    SCOPED_TRACE(i);
+    const std::string dir = folders[static_cast<std::size_t>(i)]->path().string();
+    while (gameRunsIn(dir) && std::chrono::steady_clock::now() < until) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_FALSE(gameRunsIn(dir)) << "the game never ended";
+  }
 }
 
 }  // namespace
