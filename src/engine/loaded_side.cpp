@@ -15,6 +15,7 @@ LoadedSide loadSide(const TeamFile& file) {
   side.code = text(header.batStyle);
   for (int n = 1; n <= kSlots; ++n) {
     TeamRecord r = file.record(n);
+    if (r.position != n) side.fullEleven = false;
     SquadEntry& e = side.squad[n];
     e.name = r.name;
     e.batStyle = r.batStyle;

@@ -15,6 +15,9 @@ struct LoadedSide {
   std::string name;
   std::string code;
   std::array<SquadEntry, kSlots + 1> squad{};
+  // Every one of records 1 to 11 holds a player (its position is its record number); a side
+  // with an empty place in its eleven cannot play.
+  bool fullEleven = true;
 };
 LoadedSide loadSide(const DataDir& dir, const std::string& fileName);
 LoadedSide loadSide(const TeamFile& file);

@@ -63,9 +63,17 @@ void pickTeam(Session& s) {
   if (s.con.flags.escape == 1) throw ReturnToMainMenu{};
 }
 
-void loadTeam(Session& s, MatchState& m, int side) {
+constexpr const char* kEmptyPlaces = "THIS TEAM HAS NOT GOT ELEVEN PLAYERS IN PLACES 1 TO 11   ";
+
+// Loads the picked team as side 1 or 2; false, with nothing loaded, when its eleven has an empty
+// place.
+bool loadTeam(Session& s, MatchState& m, int side) {
   std::string file = teamFileName(s.pickedCode);
   LoadedSide loaded = loadSide(s.dir, file);
+  if (!loaded.fullEleven) {
+    centredText(s.con, kEmptyPlaces, 23);
+    return false;
+  }
   std::string resolved = s.dir.resolve(file).value_or(file);
   m.squads[side] = loaded.squad;
   if (side == 1) {
@@ -77,6 +85,7 @@ void loadTeam(Session& s, MatchState& m, int side) {
     m.team2Code = loaded.code;
     m.team2File = resolved;
   }
+  return true;
 }
 
 void chooseTeams(Session& s, MatchState& m) {
@@ -85,21 +94,28 @@ void chooseTeams(Session& s, MatchState& m) {
   con.cls();
   con.printAt(1, 1, controlled ? "SELECT YOUR TEAM" : "SELECT TEAM 1");
   showTeamTable(s);
-  pickTeam(s);
-  loadTeam(s, m, 1);
+  int row = con.cursorRow(), col = con.cursorCol();
+  do {
+    con.locate(row, col);
+    pickTeam(s);
+  } while (!loadTeam(s, m, 1));
   clearRow(con, 23);
 
   con.cls();
   con.printAt(1, 1, controlled ? "SELECT OPPONENTS" : "SELECT TEAM 2");
   showTeamTable(s);
-  int row = con.cursorRow(), col = con.cursorCol();
+  row = con.cursorRow();
+  col = con.cursorCol();
   for (;;) {
     con.locate(row, col);
     pickTeam(s);
-    if (s.pickedCode != m.team1Code) break;
-    centredText(con, "YOU CANNOT SELECT THE SAME TEAM AS YOURS AND OPPONENT   ", 23);
+    // Codes are the same in any letter case.
+    if (toUpper(s.pickedCode) == m.team1Code) {
+      centredText(con, "YOU CANNOT SELECT THE SAME TEAM AS YOURS AND OPPONENT   ", 23);
+    } else if (loadTeam(s, m, 2)) {
+      break;
+    }
   }
-  loadTeam(s, m, 2);
 
   if (m.team1Name == m.team2Name || m.team1Code == m.team2Code) {
     con.lineBreak();
@@ -168,8 +184,15 @@ void lineUps(Session& s, MatchState& m) {
     con.lineBreak();
     centredText(con, "Do you want to change the team/batting order", con.cursorRow());
     if (yesNo(con) == 1) {
-      battingOrderChange(s, codeOfFile(m.team1File));
-      LoadedSide again = loadSide(s.dir, m.team1File);
+      LoadedSide again;
+      for (;;) {
+        battingOrderChange(s, codeOfFile(m.team1File));
+        again = loadSide(s.dir, m.team1File);
+        if (again.fullEleven) break;
+        // A free place moved into the eleven: the order is changed again until it is full.
+        centredText(con, kEmptyPlaces, 23);
+        con.waitKey();
+      }
       m.team1Name = again.name;
       m.squads[1] = again.squad;
     }

@@ -10,6 +10,7 @@
 #include "engine/match_fixture.h"
 #include "engine/match_state.h"
 #include "game/match/play_match.h"
+#include "store/new_team.h"
 #include "store/team_file.h"
 #include "support/virtual_session.h"
 
@@ -129,21 +130,94 @@ TEST(MatchSetup, OversOutsideTwentyFiveToFiftyAreAskedAgain) {
 }
 
 TEST(MatchSetup, TheSameTeamTwice) {
-  SetupFixture f;
-  f.v.type("30\rn");
-  f.v.type("eng\rENG\r");
-  EXPECT_THROW(runMatchSetup(f.v.session, f.m), ScriptExhausted);
-  const std::string same = "YOU CANNOT SELECT THE SAME TEAM AS YOURS AND OPPONENT   ";
-  EXPECT_EQ(f.centredRow(same, 23), same);
+  // The first team's code again, in any letter case, is refused at the pick and asked again.
+  for (const char* again : {"ENG\r", "eng\r", "Eng\r"}) {
+    SCOPED_TRACE(again);
+    SetupFixture f;
+    f.v.type("30\rn");
+    f.v.type("eng\r");
+    f.v.type(again);
+    EXPECT_THROW(runMatchSetup(f.v.session, f.m), ScriptExhausted);
+    const std::string same = "YOU CANNOT SELECT THE SAME TEAM AS YOURS AND OPPONENT   ";
+    EXPECT_EQ(f.centredRow(same, 23), same);
+    EXPECT_EQ(f.v.dump().find("Team names or codes are the same"), std::string::npos);
+  }
+  SetupFixture again;
+  again.v.type("30\rneng\reng\rwin\r");
+  EXPECT_THROW(runMatchSetup(again.v.session, again.m), ScriptExhausted);
+  EXPECT_EQ(again.m.team2Code, "WIN");
+  EXPECT_EQ(trimRight(again.v.row(1)), "Do you want to play in FAST mode [Y/N]?");
 
-  // Another letter case passes the pick but ends the setup.
+  // Another file of the same team passes the pick but ends the setup.
   SetupFixture g;
+  writeSquadFile(g.v.dir, "EN2.src", "England", "EN2", 1);
   g.v.type("30\rn");
-  g.v.type("eng\reng\r");
+  g.v.type("eng\ren2\r");
   g.v.type("x");
   EXPECT_THROW(runMatchSetup(g.v.session, g.m), ReturnToMainMenu);
   EXPECT_NE(g.v.dump().find("Team names or codes are the same"), std::string::npos);
   EXPECT_NE(g.v.dump().find("Please restart the game with different teams"), std::string::npos);
+}
+
+// A team whose eleven has an empty place: a new team with six players, and England with its
+// sixth player deleted.
+struct ShortSides : SetupFixture {
+  ShortSides() {
+    TeamFile six = newTeamFile("Sixers", "SIX");
+    for (int p = 1; p <= 6; ++p) {
+      six.setRecord(p, newPlayer(p, "Six Player" + std::to_string(p), "Right Handed Batsman", 20,
+                                 "Right Arm Medium", 40));
+    }
+    six.save(v.dir, "SIX.src");
+    writeSquadFile(v.dir, "NOR.src", "Northerners", "NOR", 1);
+    updateTeamFile(v.dir, "ENG.src",
+                   [](TeamFile& f) { f.setRecord(6, newPlayer(99, "", "", 0, "", 0)); });
+  }
+};
+
+const std::string kEmptyPlaces = "THIS TEAM HAS NOT GOT ELEVEN PLAYERS IN PLACES 1 TO 11   ";
+
+TEST(MatchSetup, ASideWithAnEmptyPlaceInItsElevenIsRefusedAndAnotherPicked) {
+  const std::pair<const char*, const char*> picks[] = {
+      {"eng\r", "SELECT TEAM 1"},
+      {"win\rsix\r", "SELECT TEAM 2"},
+  };
+  for (const auto& [keys, screen] : picks) {
+    SCOPED_TRACE(keys);
+    ShortSides f;
+    f.v.type("30\rn");
+    f.v.type(keys);
+    EXPECT_THROW(runMatchSetup(f.v.session, f.m), ScriptExhausted);
+    EXPECT_EQ(f.centredRow(kEmptyPlaces, 23), kEmptyPlaces);
+    EXPECT_EQ(trimRight(f.v.row(1)), screen);
+  }
+  // Refused at either pick, the user picks again; full sides play.
+  ShortSides g;
+  g.v.type("30\rn");
+  g.v.type("six\reng\rwin\r");
+  g.v.type("eng\rnor\r");
+  EXPECT_THROW(runMatchSetup(g.v.session, g.m), ScriptExhausted);
+  EXPECT_EQ(g.m.team1Code, "WIN");
+  EXPECT_EQ(g.m.team2Code, "NOR");
+  EXPECT_EQ(trimRight(g.v.row(1)), "Do you want to play in FAST mode [Y/N]?");
+}
+
+// Moving a player of the eleven to a free place at setup would leave the eleven a player short:
+// the order is changed again until the eleven is full.
+TEST(MatchSetup, TheBattingOrderChangeCannotLeaveAnEmptyPlaceInTheEleven) {
+  const std::string setup = "30\ryeng\rwin\ry\r2y";
+  const std::string emptyFifth = "5\r15\r\x1b";
+  SetupFixture f;
+  f.v.type(setup + emptyFifth);
+  EXPECT_THROW(runMatchSetup(f.v.session, f.m), ScriptExhausted);
+  EXPECT_EQ(f.centredRow(kEmptyPlaces, 23), kEmptyPlaces);
+
+  SetupFixture g;
+  g.v.type(setup + emptyFifth + "x" + "15\r5\r\x1b");
+  EXPECT_THROW(runMatchSetup(g.v.session, g.m), ScriptExhausted);
+  EXPECT_EQ(trimRight(g.m.squads[1][5].name), "Ian Botham");
+  EXPECT_EQ(TeamFile::read(g.v.dir, "ENG.src").record(5).position, 5);
+  EXPECT_NE(trimRight(g.v.row(1)).find("TOSS"), std::string::npos);
 }
 
 TEST(MatchSetup, EscapeAtAPickOrTheVenueEndsTheSetupWritingNothing) {
