@@ -1,12 +1,16 @@
 #include "batch/batch_match.h"
 
+#include <optional>
+
 #include "base/number_format.h"
 #include "base/random.h"
 #include "base/text.h"
 #include "batch/batch_teams.h"
+#include "batch/export_folder.h"
 #include "batch/match_streams.h"
 #include "engine/match_engine.h"
 #include "records/headless_hooks.h"
+#include "records/match_export.h"
 
 namespace longroom {
 namespace {
@@ -105,7 +109,7 @@ MatchState startBatchMatch(const BatchTeams& teams, int overs, int pitchChoice, 
 }
 
 MatchFigures playBatchMatch(const BatchTeams& teams, int overs, int pitchChoice,
-                            std::uint64_t batchSeed, long number) {
+                            std::uint64_t batchSeed, long number, ExportFolder* exportTo) {
   const std::uint64_t seed = batchMatchSeed(batchSeed, number);
   Random random(seed), words(wordsSeed(seed));
   MatchFigures figures;
@@ -114,7 +118,12 @@ MatchFigures playBatchMatch(const BatchTeams& teams, int overs, int pitchChoice,
   figures.battingFirst = m.battingFirst;
   loadInningsSlots(m, m.battingSide());
   BatchHooks hooks(words, figures);
+  std::optional<MatchExport> record;
+  if (exportTo) hooks.exportTo(&record.emplace());
   MatchEngine(m, random, hooks).play();
+  if (record && !writeNewFile(exportTo->fileOf(number), record->json(m, exportTo->date))) {
+    exportTo->unwritten.fetch_add(1);
+  }
   const InningsFigures& first = figures.innings[0];
   const InningsFigures& second = figures.innings[1];
   figures.winner = second.total > first.total    ? second.side

@@ -11,6 +11,7 @@ namespace longroom {
 
 class Random;
 struct BatchTeams;
+struct ExportFolder;
 
 struct InningsFigures {
   int side = 0;  // the side batting: 1 or 2
@@ -57,8 +58,9 @@ bool betterBowling(const BestBowling& a, const BestBowling& b);
 // setup's own draws in its order: the random pitch, then the toss.
 MatchState startBatchMatch(const BatchTeams& teams, int overs, int pitchChoice, Random& random);
 
-// Match `number` of a batch, on its own streams.
+// Match `number` of a batch, on its own streams; written into the export folder when one is
+// given.
 MatchFigures playBatchMatch(const BatchTeams& teams, int overs, int pitchChoice,
-                            std::uint64_t batchSeed, long number);
+                            std::uint64_t batchSeed, long number, ExportFolder* exportTo = nullptr);
 
 }  // namespace longroom

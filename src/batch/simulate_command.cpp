@@ -6,6 +6,7 @@
 
 #include "base/clock.h"
 #include "batch/batch_teams.h"
+#include "batch/export_folder.h"
 #include "batch/progress_bar.h"
 #include "batch/report_json.h"
 #include "batch/report_text.h"
@@ -44,6 +45,17 @@ int runSimulateCommand(const std::vector<std::string>& words, const std::string&
                      ? options->threads
                      : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 
+  std::optional<ExportFolder> exportTo;
+  if (options->exportFolder) {
+    if (auto problem = exportFolderProblem(*options->exportFolder, plan.matches)) {
+      return fail(err, "longroom: " + *problem);
+    }
+    exportTo.emplace();
+    exportTo->folder = *options->exportFolder;
+    exportTo->date = clock.today();
+    plan.exportTo = &*exportTo;
+  }
+
   BatchReport report;
   try {
     if (errIsTerminal) {
@@ -58,7 +70,13 @@ int runSimulateCommand(const std::vector<std::string>& words, const std::string&
   }
   const std::string text = options->json ? reportJson(report) + "\n" : reportText(report);
   std::fputs(text.c_str(), out);
-  return std::fflush(out) == 0 ? 0 : 1;
+  const bool reported = std::fflush(out) == 0;
+  if (exportTo && exportTo->unwritten > 0) {
+    std::fprintf(err, "longroom: %ld of the %ld matches could not be written to %s\n",
+                 exportTo->unwritten.load(), plan.matches, exportTo->folder.c_str());
+    return 1;
+  }
+  return reported ? 0 : 1;
 }
 
 }  // namespace longroom

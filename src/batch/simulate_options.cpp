@@ -19,7 +19,7 @@ std::optional<SimulateOptions> parseSimulateOptions(const std::vector<std::strin
       continue;
     }
     const bool known = w == "--matches" || w == "--overs" || w == "--pitch" || w == "--seed" ||
-                       w == "--threads" || w == "--dir";
+                       w == "--threads" || w == "--dir" || w == "--export";
     if (!known) {
       error = "longroom: unknown option '" + w + "' (" + kSimulateUsage + ")";
       return std::nullopt;
@@ -57,6 +57,12 @@ std::optional<SimulateOptions> parseSimulateOptions(const std::vector<std::strin
         error = "longroom: --threads needs a whole number from 1 to 1024, not '" + v + "'";
         return std::nullopt;
       }
+    } else if (w == "--export") {
+      if (v.empty()) {
+        error = "longroom: --export needs a folder";
+        return std::nullopt;
+      }
+      o.exportFolder = v;
     } else {
       o.dataDir = v;
     }

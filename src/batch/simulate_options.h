@@ -19,11 +19,14 @@ struct SimulateOptions {
   int threads = 0;
   bool json = false;
   std::optional<std::string> dataDir;
+  // --export: the folder every match is written into as <k>.json.
+  std::optional<std::string> exportFolder;
 };
 
 inline constexpr const char* kSimulateUsage =
     "usage: longroom simulate CODE1 CODE2 [--matches N] [--overs N] "
-    "[--pitch excellent|normal|poor|random] [--seed S] [--threads T] [--json]";
+    "[--pitch excellent|normal|poor|random] [--seed S] [--threads T] [--json] "
+    "[--export DIR]";
 
 // Reads the words after "simulate"; on a fault returns nothing and puts one line into `error`.
 std::optional<SimulateOptions> parseSimulateOptions(const std::vector<std::string>& words,

@@ -33,7 +33,8 @@ BatchReport runSimulation(const BatchTeams& teams, const SimulationPlan& plan,
       if (first > matches) return;
       const long last = std::min(matches, first + kChunk - 1);
       for (long n = first; n <= last; ++n) {
-        MatchFigures f = playBatchMatch(teams, plan.overs, plan.pitchChoice, plan.seed, n);
+        MatchFigures f =
+            playBatchMatch(teams, plan.overs, plan.pitchChoice, plan.seed, n, plan.exportTo);
         part.add(f);
         if (each) (*each)[static_cast<std::size_t>(n - 1)] = std::move(f);
         long finished = done.fetch_add(1) + 1;

@@ -9,6 +9,7 @@
 namespace longroom {
 
 struct BatchTeams;
+struct ExportFolder;
 
 struct SimulationPlan {
   long matches = 1000;
@@ -16,6 +17,8 @@ struct SimulationPlan {
   int pitchChoice = 2;
   std::uint64_t seed = 0;
   int threads = 1;
+  // When given, every match is written there as <k>.json.
+  ExportFolder* exportTo = nullptr;
 };
 
 // Plays the matches of the plan on its threads and gathers the report; the report depends on

@@ -3,8 +3,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "base/cp437.h"
@@ -13,8 +17,6 @@
 
 namespace longroom {
 namespace {
-
-using Json = nlohmann::json;
 
 // A text of the team files in UTF-8 without its surrounding blanks (a zero byte reads as one).
 std::string utf8Text(std::string_view cp437) {
@@ -38,8 +40,9 @@ std::string utf8Text(std::string_view cp437) {
   return out.substr(first, out.find_last_not_of(' ') - first + 1);
 }
 
-std::string dump(const Json& value) {
-  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+// A JSON string of UTF-8 text, quoted and escaped; a byte that is not UTF-8 becomes U+FFFD.
+std::string quoted(const std::string& text) {
+  return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 std::string dateText(CalendarDate d) {
@@ -53,159 +56,219 @@ int battingSideOf(const MatchState& m, int innings) {
   return innings == 1 ? m.battingFirst : 3 - m.battingFirst;
 }
 
-std::string teamName(const MatchState& m, int side) {
-  return utf8Text(side == 1 ? m.team1Name : m.team2Name);
-}
+// Every name of the match as a JSON string, made once: each delivery names three players.
+struct QuotedNames {
+  std::array<std::string, 3> team;
+  std::array<std::array<std::string, kSlots + 1>, 3> player;
+  std::size_t longest = 0;
 
-Json outcomeOf(const MatchState& m) {
-  if (m.abandoned == 1) return {{"result", "no result"}};
-  const int first = m.firstInningsTotal, second = m.inningsTotal();
-  if (second == first) return {{"result", "tie"}};
-  if (second > first) {
-    return {{"winner", teamName(m, battingSideOf(m, 2))},
-            {"by", {{"wickets", 10 - m.wicketsDown}}}};
+  explicit QuotedNames(const MatchState& m) {
+    team[1] = quoted(utf8Text(m.team1Name));
+    team[2] = quoted(utf8Text(m.team2Name));
+    for (int side = 1; side <= 2; ++side) {
+      longest = std::max(longest, team[side].size());
+      for (int s = 1; s <= kSlots; ++s) {
+        player[side][s] = quoted(utf8Text(m.squads[side][s].name));
+        longest = std::max(longest, player[side][s].size());
+      }
+    }
   }
-  return {{"winner", teamName(m, battingSideOf(m, 1))}, {"by", {{"runs", first - second}}}};
-}
+};
 
-Json tossOf(const MatchState& m) {
+// Text written in place into a buffer made large enough beforehand.
+class Writer {
+ public:
+  explicit Writer(char* at) : at_(at) {}
+  void put(std::string_view text) {
+    std::memcpy(at_, text.data(), text.size());
+    at_ += text.size();
+  }
+  char* end() const { return at_; }
+
+ private:
+  char* at_;
+};
+
+// The info section, keys in alphabetical order as Cricsheet's own files have them.
+std::string infoOf(const MatchState& m, const QuotedNames& names, const std::string& date,
+                   const std::optional<MatchEvent>& event) {
+  std::string info = "{\"balls_per_over\":6,\"dates\":[\"" + date + "\"]";
+  if (event) {
+    info += ",\"event\":{\"match_number\":" + std::to_string(event->matchNumber) +
+            ",\"name\":" + quoted(event->name) + "}";
+  }
+  info += ",\"gender\":\"male\",\"match_type\":\"ODM\",\"outcome\":";
+  const int first = m.firstInningsTotal, second = m.inningsTotal();
+  if (m.abandoned == 1) {
+    info += "{\"result\":\"no result\"}";
+  } else if (second == first) {
+    info += "{\"result\":\"tie\"}";
+  } else if (second > first) {
+    info += "{\"by\":{\"wickets\":" + std::to_string(10 - m.wicketsDown) +
+            "},\"winner\":" + names.team[battingSideOf(m, 2)] + "}";
+  } else {
+    info += "{\"by\":{\"runs\":" + std::to_string(first - second) +
+            "},\"winner\":" + names.team[battingSideOf(m, 1)] + "}";
+  }
+  info += ",\"overs\":" + std::to_string(m.oversPerInnings);
+  if (m.abandoned != 1) {
+    info += ",\"player_of_match\":[" + quoted(utf8Text(playerOfTheMatch(m))) + "]";
+  }
+  info += ",\"players\":{";
+  for (int side = 1; side <= 2; ++side) {
+    info += names.team[side] + ":[";
+    for (int s = 1; s <= kSlots; ++s) {
+      info += names.player[side][s];
+      info += s < kSlots ? "," : "]";
+    }
+    info += side == 1 ? "," : "}";
+  }
+  info += ",\"teams\":[" + names.team[1] + "," + names.team[2] + "]";
   const bool bat = m.tossText.find("ELECTED TO BAT") != std::string::npos;
   // The side that won the toss and chose to bat bats first; one that chose to bowl bats second.
-  const int winner = bat ? m.battingFirst : 3 - m.battingFirst;
-  return {{"decision", bat ? "bat" : "field"}, {"winner", teamName(m, winner)}};
-}
-
-Json infoOf(const MatchState& m, CalendarDate date, const std::optional<MatchEvent>& event) {
-  Json info;
-  info["balls_per_over"] = 6;
-  info["dates"] = Json::array({dateText(date)});
-  if (event) info["event"] = {{"name", event->name}, {"match_number", event->matchNumber}};
-  info["gender"] = "male";
-  info["match_type"] = "ODM";
-  info["outcome"] = outcomeOf(m);
-  info["overs"] = m.oversPerInnings;
-  if (m.abandoned != 1) info["player_of_match"] = Json::array({utf8Text(playerOfTheMatch(m))});
-  Json players = Json::object();
-  for (int side = 1; side <= 2; ++side) {
-    Json eleven = Json::array();
-    for (int s = 1; s <= kSlots; ++s) eleven.push_back(utf8Text(m.squads[side][s].name));
-    players[teamName(m, side)] = std::move(eleven);
-  }
-  info["players"] = std::move(players);
-  info["teams"] = Json::array({teamName(m, 1), teamName(m, 2)});
-  info["toss"] = tossOf(m);
+  const int tossWinner = bat ? m.battingFirst : 3 - m.battingFirst;
+  info += ",\"toss\":{\"decision\":\"";
+  info += bat ? "bat" : "field";
+  info += "\",\"winner\":" + names.team[tossWinner] + "}";
   const std::string venue = utf8Text(m.venue);
-  if (!venue.empty()) info["venue"] = venue;
+  if (!venue.empty()) info += ",\"venue\":" + quoted(venue);
+  info += "}";
   return info;
 }
 
 constexpr std::array<std::string_view, 5> kExtraKeys = {"", "wides", "noballs", "byes", "legbyes"};
 constexpr std::array<std::string_view, 7> kDismissalKinds = {
     "", "bowled", "caught", "caught and bowled", "lbw", "run out", "stumped"};
+constexpr int kMostBatterRuns = 6, kMostExtraRuns = 4;
 
-// The innings are written by hand from names quoted once per match: a document tree of some
-// seven hundred deliveries costs many times the match itself.
-class InningsWriter {
- public:
-  InningsWriter(const MatchState& m, std::string& out) : m_(m), out_(out) {
-    for (int side = 1; side <= 2; ++side) {
-      for (int s = 1; s <= kSlots; ++s) quoted_[side][s] = dump(utf8Text(m.squads[side][s].name));
+// The texts of a delivery that name no player, made once.
+struct DeliveryPieces {
+  // ,"runs":{"batter":b,"extras":e,"total":t}
+  std::array<std::array<std::string, kMostExtraRuns + 1>, kMostBatterRuns + 1> runs;
+  // ,"extras":{"wides":n}
+  std::array<std::array<std::string, kMostExtraRuns + 1>, kExtraKeys.size()> extras;
+  // "kind":"caught","player_out":
+  std::array<std::string, kDismissalKinds.size()> kinds;
+  std::array<std::string, kMaxOvers> overs;
+
+  DeliveryPieces() {
+    for (int b = 0; b <= kMostBatterRuns; ++b) {
+      for (int e = 0; e <= kMostExtraRuns; ++e) {
+        runs[b][e] = ",\"runs\":{\"batter\":" + std::to_string(b) +
+                     ",\"extras\":" + std::to_string(e) + ",\"total\":" + std::to_string(b + e) +
+                     "}";
+      }
+    }
+    for (std::size_t k = 1; k < kExtraKeys.size(); ++k) {
+      for (int n = 0; n <= kMostExtraRuns; ++n) {
+        extras[k][n] =
+            ",\"extras\":{\"" + std::string(kExtraKeys[k]) + "\":" + std::to_string(n) + "}";
+      }
+    }
+    for (std::size_t k = 1; k < kDismissalKinds.size(); ++k) {
+      kinds[k] = "\"kind\":\"" + std::string(kDismissalKinds[k]) + "\",\"player_out\":";
+    }
+    for (int o = 0; o < kMaxOvers; ++o) {
+      overs[o] = "\n{\"over\":" + std::to_string(o) + ",\"deliveries\":[\n";
     }
   }
+};
 
-  void write(const std::vector<Delivery>& deliveries) {
-    out_ += "\"innings\":[";
+// The innings are written by hand from texts made once: a document tree of some seven hundred
+// deliveries costs many times the match itself.
+class InningsWriter {
+ public:
+  InningsWriter(const MatchState& m, const QuotedNames& names) : m_(m), names_(names) {}
+
+  // The most the innings of these deliveries can take: keys, runs, extras, a wicket's kind and
+  // an over's header come to some 220 characters a delivery besides five names.
+  std::size_t mostBytes(std::size_t deliveries) const {
+    constexpr std::size_t kFixedPerDelivery = 256;
+    return 256 + 2 * names_.longest + deliveries * (kFixedPerDelivery + 5 * names_.longest);
+  }
+
+  char* write(const std::vector<Delivery>& deliveries, char* at) const {
+    Writer out(at);
+    out.put("\"innings\":[");
     auto d = deliveries.begin();
     for (int innings = 1; innings <= m_.inningsNumber; ++innings) {
-      if (innings > 1) out_ += ",\n";
-      batting_ = battingSideOf(m_, innings);
-      out_ += "{\"team\":";
-      out_ += dump(teamName(m_, batting_));
-      out_ += ",\"overs\":[";
+      if (innings > 1) out.put(",\n");
+      const int batting = battingSideOf(m_, innings);
+      out.put("{\"team\":");
+      out.put(names_.team[batting]);
+      out.put(",\"overs\":[");
       int over = -1;
       for (; d != deliveries.end() && d->innings == innings; ++d) {
         if (d->over != over) {
-          if (over >= 0) out_ += "]},";
+          if (over >= 0) out.put("]},");
           over = d->over;
-          out_ += "\n{\"over\":";
-          out_ += std::to_string(over);
-          out_ += ",\"deliveries\":[\n";
+          out.put(pieces().overs[over]);
         } else {
-          out_ += ",\n";
+          out.put(",\n");
         }
-        writeDelivery(*d);
+        writeDelivery(out, *d, names_.player[batting], names_.player[3 - batting]);
       }
-      if (over >= 0) out_ += "]}";
-      out_ += "]}";
+      if (over >= 0) out.put("]}");
+      out.put("]}");
     }
-    out_ += "]";
+    out.put("]");
+    return out.end();
   }
 
  private:
-  const std::string& batter(int slot) const { return quoted_[batting_][slot]; }
-  const std::string& fielder(int slot) const { return quoted_[3 - batting_][slot]; }
+  using Side = std::array<std::string, kSlots + 1>;
 
-  void number(int n) {
-    if (n >= 10) out_ += static_cast<char>('0' + n / 10);
-    out_ += static_cast<char>('0' + n % 10);
+  static const DeliveryPieces& pieces() {
+    static const DeliveryPieces made;
+    return made;
   }
 
-  void writeDelivery(const Delivery& d) {
-    out_ += "{\"batter\":";
-    out_ += batter(d.striker);
-    out_ += ",\"bowler\":";
-    out_ += fielder(d.bowler);
-    if (d.extra != Extra::None) {
-      out_ += ",\"extras\":{\"";
-      out_ += kExtraKeys[static_cast<std::size_t>(d.extra)];
-      out_ += "\":";
-      number(d.extraRuns);
-      out_ += '}';
-    }
-    out_ += ",\"non_striker\":";
-    out_ += batter(d.nonStriker);
-    out_ += ",\"runs\":{\"batter\":";
-    number(d.batterRuns);
-    out_ += ",\"extras\":";
-    number(d.extraRuns);
-    out_ += ",\"total\":";
-    number(d.batterRuns + d.extraRuns);
-    out_ += '}';
+  static void writeDelivery(Writer& out, const Delivery& d, const Side& batting,
+                            const Side& fielding) {
+    const DeliveryPieces& p = pieces();
+    out.put("{\"batter\":");
+    out.put(batting[d.striker]);
+    out.put(",\"bowler\":");
+    out.put(fielding[d.bowler]);
+    if (d.extra != Extra::None) out.put(p.extras[static_cast<std::size_t>(d.extra)][d.extraRuns]);
+    out.put(",\"non_striker\":");
+    out.put(batting[d.nonStriker]);
+    out.put(p.runs[d.batterRuns][d.extraRuns]);
     if (d.dismissal != Dismissal::None) {
-      out_ += ",\"wickets\":[{";
+      out.put(",\"wickets\":[{");
       if (d.fielder != 0) {
-        out_ += "\"fielders\":[{\"name\":";
-        out_ += fielder(d.fielder);
-        out_ += "}],";
+        out.put("\"fielders\":[{\"name\":");
+        out.put(fielding[d.fielder]);
+        out.put("}],");
       }
-      out_ += "\"kind\":\"";
-      out_ += kDismissalKinds[static_cast<std::size_t>(d.dismissal)];
-      out_ += "\",\"player_out\":";
-      out_ += batter(d.striker);
-      out_ += "}]";
+      out.put(p.kinds[static_cast<std::size_t>(d.dismissal)]);
+      out.put(batting[d.striker]);
+      out.put("}]");
     }
-    out_ += '}';
+    out.put("}");
   }
 
   const MatchState& m_;
-  std::string& out_;
-  std::array<std::array<std::string, kSlots + 1>, 3> quoted_;
-  int batting_ = 1;
+  const QuotedNames& names_;
 };
 
 }  // namespace
 
 std::string MatchExport::json(const MatchState& m, CalendarDate date,
                               const std::optional<MatchEvent>& event) const {
+  const QuotedNames names(m);
+  const std::string day = dateText(date);
+  std::string head = "{\"meta\":{\"data_version\":\"1.1.0\",\"created\":\"" + day +
+                     "\",\"revision\":1},\n\"info\":" + infoOf(m, names, day, event) + ",\n";
+  const InningsWriter innings(m, names);
+  // Written in place into room that is not cleared first, then taken into the text once.
+  const std::size_t room = innings.mostBytes(deliveries_.size());
+  std::unique_ptr<char[]> buffer(new char[room]);
+  const char* end = innings.write(deliveries_, buffer.get());
   std::string out;
-  constexpr std::size_t kBytesPerDelivery = 170;
-  out.reserve(4096 + deliveries_.size() * kBytesPerDelivery);
-  out += "{\"meta\":{\"data_version\":\"1.1.0\",\"created\":\"";
-  out += dateText(date);
-  out += "\",\"revision\":1},\n\"info\":";
-  out += dump(infoOf(m, date, event));
-  out += ",\n";
-  InningsWriter(m, out).write(deliveries_);
+  out.reserve(head.size() + static_cast<std::size_t>(end - buffer.get()) + 2);
+  out += head;
+  out.append(buffer.get(), static_cast<std::size_t>(end - buffer.get()));
   out += "}\n";
   return out;
 }
