@@ -266,9 +266,8 @@ void expectTheScoreFile(const InningsFigures& f, const std::vector<std::string>&
     EXPECT_EQ(numberAt(l, 46, 2), b.wickets);
     ++listed;
   }
-  int bowled = 0;
-  for (const auto& [name, b] : f.bowlers) bowled += b.legalBalls > 0 ? 1 : 0;
-  EXPECT_EQ(listed, bowled);
+  // Every bowler of a delivery is listed, one of only a wide too.
+  EXPECT_EQ(listed, static_cast<int>(f.bowlers.size()));
   auto extrasLine = std::find_if(score.begin() + static_cast<long>(bowling), score.end(),
                                  [](const std::string& l) { return l.rfind("EXTRAS ", 0) == 0; });
   ASSERT_NE(extrasLine, score.end());
