@@ -12,27 +12,7 @@
 namespace longroom {
 namespace {
 
-using testing::inningsUnderWay;
-using testing::RecordingHooks;
-
-// An innings in its thirteenth over, ball 12.4 in progress, Gooch on strike to Ambrose.
-struct BallFixture {
-  Random random{7};
-  Random words{8};
-  MatchState m = inningsUnderWay(random);
-  RecordingHooks hooks{words};
-  MatchEngine engine{m, random, hooks};
-
-  BallFixture() {
-    m.inningsBalls = 76;
-    m.ballInProgress = true;
-    hooks.watch(m);
-  }
-  BallEnd play(const std::string& code) {
-    m.ballCode = code;
-    return engine.applyBallResult();
-  }
-};
+using testing::BallFixture;
 
 TEST(BallResult, TheFixtureHasGoochFacingAmbrose) {
   BallFixture f;

@@ -14,28 +14,7 @@
 namespace longroom {
 namespace {
 
-using testing::inningsUnderWay;
-using testing::RecordingHooks;
-
-// Ball 12.4 in progress: Gooch (1) on strike, Haynes (2) at the other end, Ambrose (9) bowling,
-// Dujon (7) keeping.
-struct DeliveryFixture {
-  Random random{7};
-  Random words{8};
-  MatchState m = inningsUnderWay(random);
-  RecordingHooks hooks{words};
-  MatchEngine engine{m, random, hooks};
-
-  DeliveryFixture() {
-    m.inningsBalls = 76;
-    m.ballInProgress = true;
-    hooks.watch(m);
-  }
-  BallEnd play(const std::string& code) {
-    m.ballCode = code;
-    return engine.applyBallResult();
-  }
-};
+using testing::BallFixture;
 
 void expectAtTheCrease(const Delivery& d) {
   EXPECT_EQ(d.innings, 1);
@@ -59,7 +38,7 @@ TEST(DeliveryRecord, EachCodeIsToldOnceWithItsRunsAndExtrasAndTheBatsmenAsTheySt
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);
-    DeliveryFixture f;
+    BallFixture f;
     f.play(c.code);
     ASSERT_EQ(f.hooks.deliveries.size(), 1u);
     const Delivery& d = f.hooks.deliveries[0];
@@ -74,7 +53,7 @@ TEST(DeliveryRecord, EachCodeIsToldOnceWithItsRunsAndExtrasAndTheBatsmenAsTheySt
 }
 
 TEST(DeliveryRecord, ANoBallAndItsReDeliveryAreTwoDeliveriesOfTheSameBall) {
-  DeliveryFixture f;
+  BallFixture f;
   f.hooks.keys = [](const MatchState& m) -> std::optional<Key> {
     return m.previousBallCode == "N" ? std::optional<Key>(31) : std::nullopt;  // a forced four
   };
@@ -92,7 +71,7 @@ TEST(DeliveryRecord, ANoBallAndItsReDeliveryAreTwoDeliveriesOfTheSameBall) {
 }
 
 TEST(DeliveryRecord, AChasePassedByANoBallEndsWithThatDelivery) {
-  DeliveryFixture f;
+  BallFixture f;
   f.m.inningsNumber = 2;
   f.m.firstInningsTotal = 40;
   f.m.batsmenRuns = 40;
@@ -103,7 +82,7 @@ TEST(DeliveryRecord, AChasePassedByANoBallEndsWithThatDelivery) {
 }
 
 TEST(DeliveryRecord, TheBallInProgressAtAnAbandonmentIsNotTold) {
-  DeliveryFixture f;
+  BallFixture f;
   f.hooks.keys = [](const MatchState&) { return std::optional<Key>(kEscape); };
   f.hooks.quitAnswer = true;
   f.m.ballCode = "4";
@@ -118,7 +97,7 @@ TEST(DeliveryRecord, EachDismissalIsToldWithItsKindAndTheFielderCredited) {
   std::map<Dismissal, int> kinds;
   for (std::uint64_t seed = 1; seed <= 400; ++seed) {
     SCOPED_TRACE(seed);
-    DeliveryFixture f;
+    BallFixture f;
     f.random = Random(seed);
     f.m.fielding[9].bowlStyle = TeamRecord::field("Right Arm Leg Spin", 22);
     f.play("W");

@@ -153,4 +153,24 @@ class RecordingHooks : public HeadlessHooks {
   const MatchState* state_ = nullptr;
 };
 
+// An innings in its thirteenth over, ball 12.4 in progress: Gooch (1) on strike, Haynes (2) at
+// the other end, Ambrose (9) bowling, Dujon (7) keeping.
+struct BallFixture {
+  Random random{7};
+  Random words{8};
+  MatchState m = inningsUnderWay(random);
+  RecordingHooks hooks{words};
+  MatchEngine engine{m, random, hooks};
+
+  BallFixture() {
+    m.inningsBalls = 76;
+    m.ballInProgress = true;
+    hooks.watch(m);
+  }
+  BallEnd play(const std::string& code) {
+    m.ballCode = code;
+    return engine.applyBallResult();
+  }
+};
+
 }  // namespace longroom::testing
