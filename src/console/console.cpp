@@ -40,7 +40,7 @@ std::optional<Key> Console::pollKey() {
 void Console::pause(double seconds) {
   if (!queue_.empty()) return;
   terminal_.render(screen_);
-  double deadline = clock_.now() + seconds;
+  double deadline = clock_.now() + seconds * pauseScale_;
   if (auto k = terminal_.readKey(deadline)) queue_.push_back(*k);
 }
 

@@ -55,8 +55,11 @@ class Console {
   Key waitKey();
   // One key if one is waiting.
   std::optional<Key> pollKey();
-  // Waits the given seconds or until a key is pressed; the key stays queued.
+  // Waits the given seconds (times the pause scale) or until a key is pressed; the key stays
+  // queued.
   void pause(double seconds);
+  // Every pause from now on waits this share of its seconds: the pace of a match.
+  void setPauseScale(double scale) { pauseScale_ = scale; }
   // Shows the screen as it stands now.
   void refresh();
 
@@ -67,6 +70,7 @@ class Console {
   Terminal& terminal_;
   Clock& clock_;
   std::deque<Key> queue_;
+  double pauseScale_ = 1;
 };
 
 }  // namespace longroom

@@ -3,10 +3,12 @@
 #include "engine/match_engine.h"
 #include "engine/match_hooks.h"
 #include "engine/match_state.h"
+#include "engine/pace.h"
 
 namespace longroom {
 
 void MatchEngine::play() {
+  hooks_.setPauseScale(pauseScale(m_));
   hooks_.showMatchConstants(setMatchConstants(m_));
   do {
     startInnings();
@@ -66,20 +68,20 @@ void MatchEngine::readBallKeys() {
   if (!key || isExtended(*key)) return;
   switch (upperKey(*key)) {
     case 'F':
-      if (m_.FastMode == -1) {
-        m_.FastMode = 1;
-        m_.SlowMode = -1;
-      } else {
-        m_.FastMode = -1;
-      }
+      setPace(m_, m_.FastMode == -1 ? Pace::Fast : Pace::Normal);
+      hooks_.setPauseScale(pauseScale(m_));
       break;
     case 'L':
-      if (m_.SlowMode == -1) {
-        m_.SlowMode = 1;
-        m_.FastMode = -1;
-      } else {
-        m_.SlowMode = -1;
-      }
+      setPace(m_, m_.SlowMode == -1 ? Pace::Slow : Pace::Normal);
+      hooks_.setPauseScale(pauseScale(m_));
+      break;
+    case '+':
+      setPace(m_, quicker(paceOf(m_)));
+      hooks_.setPauseScale(pauseScale(m_));
+      break;
+    case '-':
+      setPace(m_, slower(paceOf(m_)));
+      hooks_.setPauseScale(pauseScale(m_));
       break;
     case 'P':
       hooks_.showPartnerships(m_);

@@ -40,6 +40,9 @@ class MatchHooks {
   virtual void showBallLine(const MatchState& m) = 0;
   virtual void commentate(int code, MatchState& m) = 0;
   virtual void pause(double seconds) = 0;
+  // The share of its seconds that every pause waits from now on, the engine's and the screens'
+  // alike (the pace of the match).
+  virtual void setPauseScale(double scale) = 0;
   virtual void drawOverSummary(MatchState& m) = 0;
   virtual void clearRows(int first, int last) = 0;
   virtual void showDismissedBatsman(const MatchState& m, int slot) = 0;

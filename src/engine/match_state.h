@@ -114,6 +114,8 @@ struct MatchState {
   std::string tossText;
   int FastMode = -1;
   int SlowMode = -1;
+  // 1 = quick: every pause a quarter of its normal length; -1 = off.
+  int QuickMode = -1;
 
   int inningsNumber = 1;
   std::string battingTeamName, fieldingTeamName;

@@ -26,6 +26,7 @@ class QuietHooks : public MatchHooks {
   void showBallLine(const MatchState&) override {}
   void commentate(int, MatchState&) override {}
   void pause(double) override {}
+  void setPauseScale(double) override {}
   void drawOverSummary(MatchState&) override {}
   void clearRows(int, int) override {}
   void showDismissedBatsman(const MatchState&, int) override {}

@@ -8,6 +8,7 @@
 #include "engine/match_engine.h"
 #include "engine/match_fixture.h"
 #include "engine/match_state.h"
+#include "engine/pace.h"
 
 namespace longroom {
 namespace {
@@ -128,6 +129,36 @@ TEST(BallResult, KeysBetweenBallsForceOutcomesAndSwitchSpeeds) {
     EXPECT_EQ(f.m.FastMode, c.fast);
     EXPECT_EQ(f.m.SlowMode, c.slow);
   }
+}
+
+TEST(BallResult, PlusAndMinusStepThePaceBetweenSlowAndFast) {
+  struct PaceCase {
+    Pace before;
+    Key key;
+    Pace after;
+  };
+  const PaceCase cases[] = {
+      {Pace::Slow, '+', Pace::Normal}, {Pace::Normal, '+', Pace::Quick},
+      {Pace::Quick, '+', Pace::Fast},  {Pace::Fast, '+', Pace::Fast},
+      {Pace::Fast, '-', Pace::Quick},  {Pace::Quick, '-', Pace::Normal},
+      {Pace::Normal, '-', Pace::Slow}, {Pace::Slow, '-', Pace::Slow},
+      {Pace::Quick, 'F', Pace::Fast},  {Pace::Fast, 'F', Pace::Normal},
+      {Pace::Quick, 'L', Pace::Slow},  {Pace::Slow, 'L', Pace::Normal},
+  };
+  for (const PaceCase& c : cases) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.before)) + " " + static_cast<char>(c.key));
+    BallFixture f;
+    setPace(f.m, c.before);
+    f.hooks.keys = [&](const MatchState&) { return std::optional<Key>(c.key); };
+    f.engine.readBallKeys();
+    EXPECT_EQ(paceOf(f.m), c.after);
+    EXPECT_EQ(f.hooks.pauseScales, (std::vector<double>{c.after == Pace::Quick ? 0.25 : 1}));
+  }
+  // Quick pace keeps the pauses of normal speed; the screens shorten them.
+  BallFixture quick;
+  setPace(quick.m, Pace::Quick);
+  quick.play("0");
+  EXPECT_EQ(quick.hooks.pauses, (std::vector<double>{1}));
 }
 
 TEST(BallResult, PausesFollowTheSpeedModes) {

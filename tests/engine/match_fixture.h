@@ -114,6 +114,7 @@ class RecordingHooks : public HeadlessHooks {
   std::vector<std::string> ballLines;
   std::vector<int> codes;
   std::vector<double> pauses;
+  std::vector<double> pauseScales;
   std::vector<int> newBatsmen;
   std::vector<int> dismissed;
   std::vector<MatchState> innings;
@@ -139,6 +140,7 @@ class RecordingHooks : public HeadlessHooks {
     HeadlessHooks::commentate(code, m);
   }
   void pause(double seconds) override { pauses.push_back(seconds); }
+  void setPauseScale(double scale) override { pauseScales.push_back(scale); }
   void showDismissedBatsman(const MatchState&, int slot) override { dismissed.push_back(slot); }
   void showNewBatsman(const MatchState&, int slot) override { newBatsmen.push_back(slot); }
   void showBattingCard(MatchState&) override { ++battingCards; }

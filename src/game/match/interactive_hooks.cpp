@@ -104,6 +104,8 @@ void InteractiveHooks::commentate(int code, MatchState& m) {
 
 void InteractiveHooks::pause(double seconds) { session_.con.pause(seconds); }
 
+void InteractiveHooks::setPauseScale(double scale) { session_.con.setPauseScale(scale); }
+
 void InteractiveHooks::drawOverSummary(MatchState& m) {
   longroom::drawOverSummary(session_.con, m);
 }

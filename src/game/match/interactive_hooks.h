@@ -32,6 +32,7 @@ class InteractiveHooks : public MatchHooks {
   void showBallLine(const MatchState& m) override;
   void commentate(int code, MatchState& m) override;
   void pause(double seconds) override;
+  void setPauseScale(double scale) override;
   void drawOverSummary(MatchState& m) override;
   void clearRows(int first, int last) override;
   void showDismissedBatsman(const MatchState& m, int slot) override;
