@@ -16,6 +16,9 @@ inline constexpr Key kUp = kExtended + 72;
 inline constexpr Key kDown = kExtended + 80;
 inline constexpr Key kLeft = kExtended + 75;
 inline constexpr Key kRight = kExtended + 77;
+// A typed character that code page 437 has no place for (an emoji, say). Fields drop it, but say
+// that they did (FieldFlags::unshown), so a team code that held one is refused.
+inline constexpr Key kUnshownCharacter = kExtended + 1;
 // An extended key that means nothing to any screen (Alt+key, unknown function keys).
 inline constexpr Key kIgnoredExtended = kExtended + 0;
 

@@ -18,6 +18,8 @@ struct FieldFlags {
   int escape = -1;
   int tab = -1;
   int fieldDone = -1;
+  // 1 when the last text field dropped a character the code page cannot show.
+  int unshown = -1;
 };
 
 // The text console every screen draws on and reads keys from. It owns the screen model and the

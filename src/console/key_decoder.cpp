@@ -150,7 +150,7 @@ KeyDecoder::Decoded KeyDecoder::decodeCharacter() const {
     }
   }
   if (auto code = unicodeToCp437(codepoint)) return {Kind::kKey, length, static_cast<Key>(*code)};
-  return {Kind::kNothing, length};
+  return {Kind::kKey, length, kUnshownCharacter};
 }
 
 KeyDecoder::Decoded KeyDecoder::decodeEscape() const {

@@ -39,6 +39,7 @@ int yesNo(Console& con) {
 
 std::string textField(Console& con, int row, int col, int maxLength, std::string initial) {
   con.flags.escape = -1;
+  con.flags.unshown = -1;
   std::string text = initial == "0" ? std::string() : initial;
   if (static_cast<int>(text.size()) > maxLength) text.resize(maxLength);
   Key ending = 0;
@@ -56,6 +57,7 @@ std::string textField(Console& con, int row, int col, int maxLength, std::string
       ending = k;
       break;
     }
+    if (k == kUnshownCharacter) con.flags.unshown = 1;
     if (k == kBackspace) {
       if (!text.empty()) text.pop_back();
     } else if (!isExtended(k)) {

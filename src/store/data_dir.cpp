@@ -156,7 +156,20 @@ std::vector<std::string> DataDir::readLines(std::string_view name) const {
 
 bool DataDir::replaceAtomically(std::string_view name, std::string_view content) const {
   if (!isSafeName(name)) return false;
-  std::string target = targetName(name);
+  return writeAndRename(targetName(name), content);
+}
+
+bool DataDir::replaceUnderExactName(std::string_view name, std::string_view content) const {
+  if (!isSafeName(name)) return false;
+  const std::string variant = targetName(name);
+  const std::string exact(name);
+  if (variant != exact && entryKind(root_ / variant) == EntryKind::kOther) return false;
+  if (!writeAndRename(exact, content)) return false;
+  if (variant != exact) ::unlink((root_ / variant).c_str());
+  return true;
+}
+
+bool DataDir::writeAndRename(const std::string& target, std::string_view content) const {
   // A link, a pipe or a folder under the name is not replaced.
   if (entryKind(root_ / target) == EntryKind::kOther) return false;
   static std::mt19937_64 salt{std::random_device{}()};
@@ -194,11 +207,14 @@ bool DataDir::append(std::string_view name, std::string_view content) const {
   return ok;
 }
 
-void DataDir::remove(std::string_view name) const {
-  if (auto resolved = resolve(name)) {
-    std::error_code ec;
-    fs::remove(root_ / *resolved, ec);
-  }
+bool DataDir::remove(std::string_view name) const {
+  auto resolved = resolve(name);
+  if (!resolved) return !entryExists(name);
+  return ::unlink((root_ / *resolved).c_str()) == 0 || errno == ENOENT;
+}
+
+bool DataDir::entryExists(std::string_view name) const {
+  return isSafeName(name) && entryKind(root_ / name) != EntryKind::kMissing;
 }
 
 void DataDir::removeStaleTemporaries() const {

@@ -27,6 +27,8 @@ class DataDir {
   // folder is no file: under the exact name it means nothing, and no case variant is taken.
   std::optional<std::string> resolve(std::string_view name) const;
   bool exists(std::string_view name) const { return resolve(name).has_value(); }
+  // True when anything at all (a file, a link, a pipe, a folder) has this exact name.
+  bool entryExists(std::string_view name) const;
   std::filesystem::path pathOf(std::string_view resolvedName) const { return root_ / resolvedName; }
 
   // Opens a file of the folder by its exact name with open(2)'s flags, never following a
@@ -43,9 +45,13 @@ class DataDir {
   // Replaces (or creates) the file atomically: temporary file in the folder, flush, rename.
   // Returns false when it could not be written; the old content then stays.
   bool replaceAtomically(std::string_view name, std::string_view content) const;
+  // The same, but the file ends up under exactly this name: a case variant it replaces is
+  // removed rather than kept under its old spelling.
+  bool replaceUnderExactName(std::string_view name, std::string_view content) const;
   // Appends text to a file, creating it; false when it could not be written.
   bool append(std::string_view name, std::string_view content) const;
-  void remove(std::string_view name) const;
+  // Removes the file; false when a file of that name is still there.
+  bool remove(std::string_view name) const;
   // Removes the temporary files that a replacement killed half-way left behind: those of
   // processes that no longer run.
   void removeStaleTemporaries() const;
@@ -64,6 +70,8 @@ class DataDir {
  private:
   // Where a new file of this name goes: the resolved name when a case variant exists.
   std::string targetName(std::string_view name) const;
+  // Writes the content to a temporary file and renames it to `target`.
+  bool writeAndRename(const std::string& target, std::string_view content) const;
   std::filesystem::path root_;
 };
 

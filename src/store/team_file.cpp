@@ -34,6 +34,26 @@ bool isTeamFile(const DataDir& dir, std::string_view name) {
   return text(TeamFile::read(dir, *resolved).record(kSignatureRecord).name) == kSignatureName;
 }
 
+TeamFileState teamFileState(const DataDir& dir, std::string_view name) {
+  auto resolved = dir.resolve(name);
+  if (!resolved) {
+    return dir.entryExists(name) ? TeamFileState::kUnreadable : TeamFileState::kMissing;
+  }
+  auto bytes = dir.readStart(*resolved, kTeamFileSize);
+  if (!bytes) return TeamFileState::kUnreadable;
+  return text(TeamFile(std::move(*bytes)).record(kSignatureRecord).name) == kSignatureName
+             ? TeamFileState::kTeam
+             : TeamFileState::kNotTeam;
+}
+
+bool isValidTeamCode(std::string_view code) {
+  if (code.empty() || code.size() > 3) return false;
+  for (char c : code) {
+    if (c <= ' ' || c > '~' || c == '.' || c == '/' || c == '\\') return false;
+  }
+  return true;
+}
+
 bool updateTeamFile(const DataDir& dir, std::string_view name,
                     const std::function<void(TeamFile&)>& change) {
   TeamFile file = TeamFile::read(dir, name);

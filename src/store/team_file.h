@@ -35,6 +35,18 @@ class TeamFile {
 // True when the file exists and the name field of its record 19 reads "Marlowevantis's".
 bool isTeamFile(const DataDir& dir, std::string_view name);
 
+// What a name of the folder holds, for the screens that would write a team file under it.
+enum class TeamFileState {
+  kMissing,     // nothing of that name (case-blind)
+  kTeam,        // a team file
+  kNotTeam,     // a regular file that can be read and is no team file
+  kUnreadable,  // a file that cannot be read, or a link, pipe or folder under the name
+};
+TeamFileState teamFileState(const DataDir& dir, std::string_view name);
+
+// A team code: one to three printable ASCII characters, none of them a blank, ".", "/" or "\".
+bool isValidTeamCode(std::string_view code);
+
 // Reads the file, applies the change and replaces the file atomically, so a crash leaves either
 // the old or the new content. Returns false when nothing could be written.
 bool updateTeamFile(const DataDir& dir, std::string_view name,

@@ -81,10 +81,10 @@ TEST(KeyDecoder, EnterBackspaceCursorAndFunctionKeys) {
 TEST(KeyDecoder, CharactersAreCodePage437Codes) {
   expectKeys({
       {"e acute", "\xc3\xa9", {130}},
-      {"the euro sign is not in it",
+      {"the euro sign is not in it: it comes as a character the code page cannot show",
        "a\xe2\x82\xac"
        "b",
-       {'a', 'b'}},
+       {'a', kUnshownCharacter, 'b'}},
       {"a broken sequence is dropped", "\xc3z", {'z'}},
   });
   expectKeys({{"Latin-1 in other locales", "\xe9", {130}}}, false);

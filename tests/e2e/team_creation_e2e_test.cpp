@@ -93,5 +93,29 @@ TEST(EndToEnd, CreatesATeamThroughTheEditorAndWritesItsBytes) {
   EXPECT_EQ(files, (std::vector<std::string>{FolderLock::kFileName, "TMX.src"}));
 }
 
+// A character the code page cannot show is never dropped from a code unseen: the code is refused
+// with what a code may hold, as a letter beyond ASCII is.
+TEST(EndToEnd, ACodeWithAnEmojiOrAnAccentIsRefused) {
+  for (const char* code : {"\xf0\x9f\x98\x80"
+                           "ab",
+                           "\xc3\xa9t"}) {
+    SCOPED_TRACE(code);
+    ScratchDir data;
+    TmuxTerminal t(
+        std::string(LONGROOM_BINARY) + " --dir " + data.path().string() + " --no-sample-teams",
+        data.path().string());
+    ASSERT_TRUE(t.available()) << "tmux could not start";
+    std::string missing;
+    ASSERT_TRUE(openTeamCreation(t, missing)) << "no prompt " << missing;
+    t.sendLiteral("Odd Codes");
+    t.send("Enter");
+    t.sendLiteral(code);
+    t.send("Enter");
+    EXPECT_TRUE(t.waitFor("A CODE HOLDS 1 TO 3 ASCII LETTERS, DIGITS OR SIGNS, BUT NO BLANK"));
+    EXPECT_FALSE(data.has("AB.src"));
+    EXPECT_FALSE(data.has("T.src"));
+  }
+}
+
 }  // namespace
 }  // namespace longroom

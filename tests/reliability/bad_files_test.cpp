@@ -7,11 +7,14 @@
 #include <functional>
 #include <string>
 
+#include "base/number_format.h"
 #include "base/unwind.h"
+#include "console/prompts.h"
 #include "game/archive/commentary_viewer.h"
 #include "game/archive/last_score_viewer.h"
 #include "game/archive/score_file_deletion.h"
 #include "game/archive/score_file_viewer.h"
+#include "game/editor/team_creation.h"
 #include "game/stats/team_page.h"
 #include "game/teams/team_selection.h"
 #include "store/sample_teams.h"
@@ -135,6 +138,36 @@ TEST(BadTeamFiles, ADirectoryOrAnUnreadableFileIsNoTeamFile) {
   ::waitpid(child, &status, 0);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "an unreadable team file was taken";
+}
+
+// An unreadable team file may hold a squad and its careers: team creation under its code says it
+// cannot be read and leaves it whole. Checked as an unprivileged user, since root reads any file.
+TEST(BadTeamFiles, CreationNeverReplacesATeamFileItCannotRead) {
+  VirtualSession v;
+  const std::string team = sampleBytes();
+  v.scratch.write("KES.src", team);
+  ::chmod((v.scratch.path() / "KES.src").c_str(), 0);
+  pid_t child = ::fork();
+  if (child == 0) {
+    if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+    VirtualSession w;
+    Session session{w.con, w.random, w.words, w.clock, v.dir, {}, -1};
+    w.type("New Kes\rkes\r");
+    try {
+      teamCreation(session, 1);
+    } catch (const ScriptExhausted&) {
+    }
+    const std::string said = "A FILE OF THIS NAME EXISTS BUT CANNOT BE READ: IT IS KEPT";
+    bool told = w.text(20, centredColumn(static_cast<int>(said.size())), said.size()) == said;
+    bool askedAgain = w.text(1, 10, 20) == std::string(20, '.');
+    ::_exit(told && askedAgain ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the screen did not say the file cannot be read";
+  ::chmod((v.scratch.path() / "KES.src").c_str(), 0644);
+  EXPECT_EQ(v.scratch.read("KES.src"), team) << "the unreadable team file was replaced";
 }
 
 TEST(BadScoreFiles, VeryLongLinesAndNoLineEndsArePagedThrough) {

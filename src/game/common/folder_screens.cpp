@@ -1,5 +1,8 @@
 #include "game/common/folder_screens.h"
 
+#include <algorithm>
+#include <string>
+
 #include "base/text.h"
 #include "console/console.h"
 #include "console/prompts.h"
@@ -26,13 +29,18 @@ bool copyConfirming(Console& con, const DataDir& dir, std::string_view source,
   return content && dir.replaceAtomically(target, *content);
 }
 
-void wideListing(Console& con, const DataDir& dir, std::string_view extension) {
+void wideListing(Console& con, const DataDir& dir, std::string_view extension, int lastRow) {
   auto names = dir.list(extension);
   con.locate(con.cursorRow(), 1);
+  std::size_t room = names.size();
+  if (lastRow > 0) room = static_cast<std::size_t>(std::max(0, lastRow - con.cursorRow() + 1) * 5);
   int inRow = 0;
-  for (const auto& n : names) {
-    std::string shown = toUpper(n);
+  for (std::size_t i = 0; i < names.size() && i < room; ++i) {
+    std::string shown = toUpper(names[i]);
     if (shown.size() > 15) shown = shown.substr(0, 15);
+    if (i + 1 == room && names.size() > room) {
+      shown = "+" + std::to_string(names.size() - i) + " MORE";
+    }
     con.print(padRight(shown, 16));
     if (++inRow == 5) {
       con.lineBreak();

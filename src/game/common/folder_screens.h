@@ -14,7 +14,9 @@ bool copyConfirming(Console& con, const DataDir& dir, std::string_view source,
                     std::string_view target);
 
 // Prints the matching names as NAME.EXT in upper case, five to a row in 16-column fields, from
-// column 1 of the cursor row; the cursor ends at column 1 of the row after.
-void wideListing(Console& con, const DataDir& dir, std::string_view extension);
+// column 1 of the cursor row; the cursor ends at column 1 of the row after. Given a last row,
+// the listing ends there: when the names do not all fit, the last field says how many more
+// there are.
+void wideListing(Console& con, const DataDir& dir, std::string_view extension, int lastRow = 0);
 
 }  // namespace longroom

@@ -9,12 +9,17 @@
 #include "game/menu/session.h"
 #include "store/data_dir.h"
 #include "store/new_team.h"
+#include "store/team_file.h"
 
 namespace longroom {
 namespace {
 
 constexpr int kMessageRow = 20;
-constexpr const char* kUnsafeCode = "INVALID CODE: NO / \\ OR CONTROL CHARACTERS";
+constexpr const char* kBadCode =
+    "A CODE HOLDS 1 TO 3 ASCII LETTERS, DIGITS OR SIGNS, BUT NO BLANK . / OR \\";
+constexpr const char* kUnreadable = "A FILE OF THIS NAME EXISTS BUT CANNOT BE READ: IT IS KEPT";
+constexpr const char* kTeamNotWritten = "THE TEAM FILE COULD NOT BE WRITTEN";
+constexpr const char* kPlayerNotSaved = "THE PLAYER COULD NOT BE SAVED";
 
 struct NewTeam {
   std::string name;
@@ -26,10 +31,9 @@ void showMessage(Console& con, const char* message) {
   centredText(con, message, kMessageRow);
 }
 
-// Asks for the team's name and code until the code names no team file yet.
+// Asks for the team's name and code until the code is one a new team may take.
 NewTeam askNameAndCode(Session& s, int n) {
   Console& con = s.con;
-  con.cls();
   for (;;) {
     NewTeam team;
     do {
@@ -41,14 +45,23 @@ NewTeam askNameAndCode(Session& s, int n) {
       con.printAt(2, 1, "Enter 3 Letter Code: ");
       team.code = toUpper(textField(con, 2, 25, 3, ""));
       if (con.flags.escape == 1) throw ReturnToMainMenu{};
-    } while (team.code.empty());
-    std::string fileName = teamFileName(team.code);
-    if (!DataDir::isSafeName(fileName)) {
-      showMessage(con, kUnsafeCode);
-    } else if (isTeamFile(s.dir, fileName)) {
-      showMessage(con, "FILE ALREADY EXISTS");
-    } else {
-      return team;
+    } while (team.code.empty() && con.flags.unshown != 1);
+    // A character the field could not hold (an emoji) makes the code one it may not take.
+    if (!isValidTeamCode(team.code) || con.flags.unshown == 1) {
+      showMessage(con, kBadCode);
+      continue;
+    }
+    switch (teamFileState(s.dir, teamFileName(team.code))) {
+      case TeamFileState::kTeam:
+        showMessage(con, "FILE ALREADY EXISTS");
+        break;
+      case TeamFileState::kUnreadable:
+        // A team file we cannot read may still hold a squad and its careers.
+        showMessage(con, kUnreadable);
+        break;
+      case TeamFileState::kMissing:
+      case TeamFileState::kNotTeam:
+        return team;
     }
   }
 }
@@ -108,9 +121,16 @@ Key askToContinue(Console& con) {
 
 void teamCreation(Session& s, int n) {
   Console& con = s.con;
-  NewTeam team = askNameAndCode(s, n);
-  std::string fileName = teamFileName(team.code);
-  if (!newTeamFile(team.name, team.code).save(s.dir, fileName)) return;
+  con.cls();
+  NewTeam team;
+  std::string fileName;
+  for (;;) {
+    team = askNameAndCode(s, n);
+    fileName = teamFileName(team.code);
+    // Named in upper case even over a file whose name differs only in case.
+    if (s.dir.replaceUnderExactName(fileName, newTeamFile(team.name, team.code).bytes())) break;
+    showMessage(con, kTeamNotWritten);
+  }
   for (int t = 1; t <= kSquadSize; ++t) {
     TeamRecord p = newPlayer(t, "", "", 0, "", 0);
     bool redraw = true;
@@ -118,11 +138,15 @@ void teamCreation(Session& s, int n) {
       if (redraw) drawPlayerScreen(con, team, t, p);
       askPlayerFields(con, p);
       Key k = askToContinue(con);
+      p.position = static_cast<std::int16_t>(t);
+      // A player that could not be written stays on the screen: Enter tries again, Q leaves.
+      while (k == kEnter && !savePlayer(s.dir, fileName, t, p)) {
+        showMessage(con, kPlayerNotSaved);
+        k = askToContinue(con);
+      }
       if (k == kEnter) break;
       redraw = k == kEscape;
     }
-    p.position = static_cast<std::int16_t>(t);
-    savePlayer(s.dir, fileName, t, p);
   }
 }
 

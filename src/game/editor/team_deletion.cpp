@@ -24,9 +24,13 @@ void teamDeletion(Session& s, const std::string& fileName) {
   con.locate(22, 1);
   con.print("Do you want to delete " + (name.empty() ? std::string("it") : name) + " ");
   if (yesNo(con) != 1) return;
-  s.dir.remove(fileName);
+  // Only a team file is ever deleted.
+  const char* outcome = "NOT A TEAM FILE: NOTHING DELETED";
+  if (isTeamFile(s.dir, fileName)) {
+    outcome = s.dir.remove(fileName) ? "File Deleted" : "THE TEAM FILE COULD NOT BE DELETED";
+  }
   clearRow(con, 22);
-  centredText(con, "File Deleted", 24);
+  centredText(con, outcome, 24);
   waitKeyAndEcho(con);
 }
 

@@ -1,6 +1,7 @@
 #include "game/stats/team_listing.h"
 
 #include "store/data_dir.h"
+#include "store/team_file.h"
 
 namespace longroom {
 
@@ -11,7 +12,8 @@ std::vector<std::string> teamListing(const DataDir& dir) {
     if (lines[i].size() > 7) {
       if (++i == lines.size()) break;
     }
-    names.push_back(lines[i]);
+    // A .src file that is no team is passed over.
+    if (isTeamFile(dir, lines[i])) names.push_back(lines[i]);
   }
   return names;
 }

@@ -12,6 +12,9 @@ namespace longroom {
 namespace {
 
 constexpr const char* kInvalidTeamFile = "INVALID OR CORRUPTED TEAM FILE   ";
+constexpr int kLastListingRow = 21;
+// The last row a team of the table is printed on: the table never scrolls the screen.
+constexpr int kLastTableRow = 23;
 
 // Moves to a column of the cursor row, blanking what lies between; a figure that ran past the
 // column is overwritten, never pushed to the next row.
@@ -45,7 +48,8 @@ void pickFromWideListing(Session& s) {
   for (int row : {4, 5, 6}) clearRow(con, row);
   con.printAt(5, 1, " TEAM FILES in");
   con.locate(8, 1);
-  wideListing(con, s.dir, ".src");
+  // The listing stops above the message row.
+  wideListing(con, s.dir, ".src", kLastListingRow);
   askForCode(s, 3, 22, 0);
 }
 
@@ -66,6 +70,10 @@ void showTeamTable(Session& s) {
     // A line too long for a code and ".src" names no team: the next line is taken instead.
     if (lines[i].size() > 7 && ++i >= lines.size()) break;
     const std::string& fileName = lines[i];
+    // A .src file that is no team has no row; a team that does not fit leaves the pick to the
+    // wide listing.
+    if (!isTeamFile(s.dir, fileName)) continue;
+    if (con.cursorRow() > kLastTableRow) continue;
     std::string code = toUpper(fileName.substr(0, fileName.size() >= 4 ? fileName.size() - 4 : 0));
     TeamRecord header = TeamFile::read(s.dir, fileName).record(kHeaderRecord);
     double played = header.played(), won = header.won(), lost = header.lost();
@@ -93,6 +101,8 @@ void showTeamTable(Session& s) {
 
 void pickBelowTeamTable(Session& s) {
   if (s.con.cursorRow() > 20) {
+    // The table is cleared, so that the listing is never drawn over it.
+    for (int row = 2; row <= 25; ++row) clearRow(s.con, row);
     pickFromWideListing(s);
     return;
   }

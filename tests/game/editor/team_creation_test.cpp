@@ -143,15 +143,24 @@ TEST(TeamCreation, QuitKeepsThePlayersSavedAndEscapeAtNameOrCodeWritesNothing) {
   }
 }
 
+constexpr const char* kBadCode =
+    "A CODE HOLDS 1 TO 3 ASCII LETTERS, DIGITS OR SIGNS, BUT NO BLANK . / OR \\";
+
 TEST(TeamCreation, RefusesAnExistingTeamAndAnUnsafeCodeOnRow20) {
   struct Case {
     std::string code;
     std::string message;
   } cases[] = {
       {"abc", "FILE ALREADY EXISTS"},
-      {"a/b", "INVALID CODE: NO / \\ OR CONTROL CHARACTERS"},
-      {"a\\b", "INVALID CODE: NO / \\ OR CONTROL CHARACTERS"},
-      {std::string("a\x01") + "b", "INVALID CODE: NO / \\ OR CONTROL CHARACTERS"},
+      {"a/b", kBadCode},
+      {"a\\b", kBadCode},
+      {std::string("a\x01") + "b", kBadCode},
+      {" ", kBadCode},
+      {"a b", kBadCode},
+      {"..", kBadCode},
+      {".", kBadCode},
+      {"\xe9t", kBadCode},  // a letter of code page 437 beyond ASCII
+      {"\x7f", kBadCode},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);
@@ -169,6 +178,23 @@ TEST(TeamCreation, RefusesAnExistingTeamAndAnUnsafeCodeOnRow20) {
   }
 }
 
+// A character the code page cannot show (an emoji) is dropped by the field, but a code typed with
+// one is refused rather than taken without it.
+TEST(TeamCreation, ACodeTypedWithACharacterTheFieldDroppedIsRefused) {
+  for (const std::string& rest : {std::string("ab"), std::string()}) {
+    SCOPED_TRACE(rest);
+    VirtualSession v;
+    v.type("Beta\r");
+    v.key(kUnshownCharacter);
+    v.type(rest + "\r");
+    EXPECT_THROW(teamCreation(v.session, 1), ScriptExhausted);
+    EXPECT_EQ(v.text(20, centredColumn(static_cast<int>(std::string(kBadCode).size())),
+                     std::string(kBadCode).size()),
+              kBadCode);
+    EXPECT_EQ(fileCount(v), 0);
+  }
+}
+
 TEST(TeamCreation, OverwritesASrcFileThatIsNoTeamFileWithoutMakingATwin) {
   VirtualSession v;
   v.scratch.write("xyz.src", std::string(3000, 'x'));
@@ -176,10 +202,25 @@ TEST(TeamCreation, OverwritesASrcFileThatIsNoTeamFileWithoutMakingATwin) {
   EXPECT_THROW(teamCreation(v.session, 2), ScriptExhausted);
   EXPECT_EQ(fileCount(v), 1);
   EXPECT_EQ(v.text(1, 1, 10), "Ex (XYZ)  ");
-  std::string bytes = v.scratch.read("xyz.src");
+  EXPECT_FALSE(v.scratch.has("xyz.src"));  // the new team is named in upper case
+  std::string bytes = v.scratch.read("XYZ.src");
   ASSERT_EQ(bytes.size(), 20u * 128);
   EXPECT_TRUE(isTeamFile(v.dir, "XYZ.src"));
   EXPECT_EQ(bytes.substr(0, 18 * 128), std::string(18 * 128, '\0'));
+}
+
+// A folder under the team's file name is no file to replace: the screen says so, nothing is
+// written and name and code are asked again.
+TEST(TeamCreation, AFolderUnderTheCodeIsKeptAndTheScreenSaysSo) {
+  VirtualSession v;
+  std::filesystem::create_directory(v.scratch.path() / "ABC.src");
+  v.type("Beta\rabc\r");
+  EXPECT_THROW(teamCreation(v.session, 1), ScriptExhausted);
+  const std::string said = "A FILE OF THIS NAME EXISTS BUT CANNOT BE READ: IT IS KEPT";
+  EXPECT_EQ(v.text(20, centredColumn(static_cast<int>(said.size())), said.size()), said);
+  EXPECT_EQ(v.text(1, 10, 20), std::string(20, '.'));
+  EXPECT_TRUE(std::filesystem::is_directory(v.scratch.path() / "ABC.src"));
+  EXPECT_EQ(fileCount(v), 1);
 }
 
 TEST(StyleCodes, ExpandInEitherCaseAndKeepOtherTexts) {

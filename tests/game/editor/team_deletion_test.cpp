@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/number_format.h"
 #include "console/console.h"
 #include "console/prompts.h"
 #include "store/team_fixture.h"
@@ -66,6 +67,28 @@ TEST(TeamDeletion, ABlankTeamNameIsCalledIt) {
   v.type("ABC\rn");
   runDeletion(v);
   EXPECT_EQ(trimRight(v.row(22)), "Do you want to delete it  [Y/N]? N");
+}
+
+// A file that fails the team-file test is never deleted, whatever the answer; the screen says
+// that nothing was deleted, also for a code that names no file at all.
+TEST(TeamDeletion, NothingButATeamFileIsDeletedAndTheScreenSaysSo) {
+  const struct {
+    const char* what;
+    const char* keys;
+  } cases[] = {{"a .src file that is no team", "odd\ry"}, {"a code with no file", "qq\ry"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    VirtualSession v;
+    v.scratch.write("ODD.src", std::string(3000, 'x'));
+    v.type(c.keys);
+    v.key(kEnter);
+    runDeletion(v);
+    EXPECT_EQ(v.scratch.read("ODD.src"), std::string(3000, 'x'));
+    const std::string said = "NOT A TEAM FILE: NOTHING DELETED";
+    EXPECT_EQ(v.text(24, centredColumn(static_cast<int>(said.size())), said.size()), said);
+    EXPECT_EQ(v.row(24).find("File Deleted"), std::string::npos);
+    EXPECT_EQ(v.terminal.keysLeft(), 0u);
+  }
 }
 
 }  // namespace

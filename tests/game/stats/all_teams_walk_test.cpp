@@ -52,6 +52,22 @@ TEST(AllTeamsWalk, ResultsTableListsEveryTeamFile) {
   EXPECT_TRUE(v.scratch.has("flssrc.txt"));
 }
 
+TEST(AllTeamsWalk, AFileThatIsNoTeamHasNoRowAndNoPage) {
+  VirtualSession v;
+  writeTwoTeams(v);
+  v.scratch.write("AB.src", std::string(3000, 'x'));  // sorts first; no signature
+  walkWith(v, {'x'});
+  EXPECT_EQ(v.text(1, 1, 18), "AAA - ALPHA ELEVEN");  // the first page is the first team's
+
+  VirtualSession w;
+  writeTwoTeams(w);
+  w.scratch.write("AB.src", std::string(3000, 'x'));
+  walkWith(w, {});
+  EXPECT_EQ(w.text(3, 6, 3), "AAA");
+  EXPECT_EQ(w.text(4, 6, 3), "BBB");
+  EXPECT_EQ(w.row(5), std::string(80, ' ')) << w.dump();
+}
+
 TEST(AllTeamsWalk, PagesInTurnWithTheirPrompts) {
   VirtualSession v;
   writeTwoTeams(v);

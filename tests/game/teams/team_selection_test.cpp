@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "console/prompts.h"
 #include "store/team_fixture.h"
 #include "support/virtual_session.h"
@@ -153,6 +155,47 @@ TEST(PickBelowTeamTable, MessageMovesBelowAPromptOnRow22AndALongTableFallsBack) 
   pickBelowTeamTable(w.session);
   EXPECT_EQ(w.text(5, 1, 14), " TEAM FILES in");
   EXPECT_EQ(w.text(3, 1, 21), "Enter 3 letter code: ");
+}
+
+// Many teams and some .src files that are no teams: the table has a row for each team only and
+// never scrolls the screen; a table too long for the pick below it is cleared before the wide
+// listing is drawn, and the listing stops above the message row.
+TEST(PickBelowTeamTable, ManyTeamsAndFilesThatAreNoTeamsNeverOverlap) {
+  for (int teams : {20, 40, 80}) {
+    SCOPED_TRACE(std::to_string(teams) + " teams");
+    VirtualSession v;
+    v.scratch.write("BAD.src", std::string(3000, 'x'));
+    v.scratch.write("EMP.src", "");
+    for (int t = 1; t <= teams; ++t) {
+      std::string code = "T" + std::string(t < 10 ? "0" : "") + std::to_string(t);
+      writeFixtureTeam(v.dir, code + ".src", "Team " + code);
+    }
+    v.con.printAt(1, 1, "SELECT TEAM 1");
+    showTeamTable(v.session);
+    EXPECT_EQ(v.text(1, 1, 13), "SELECT TEAM 1") << "the table scrolled the screen";
+    EXPECT_EQ(v.text(3, 4, 3), "T01");  // no row for BAD.src or EMP.src
+    EXPECT_EQ(v.text(3, 11, 8), "Team T01");
+    for (int row = 3; row <= 23 && row - 2 <= teams; ++row) {
+      EXPECT_EQ(v.text(row, 4, 1), "T") << "row " << row;
+    }
+    v.type("t05");
+    v.key(kEnter);
+    pickBelowTeamTable(v.session);
+    EXPECT_EQ(v.session.pickedCode, "t05");
+    EXPECT_EQ(v.text(1, 1, 13), "SELECT TEAM 1");
+    EXPECT_EQ(v.text(3, 1, 21), "Enter 3 letter code: ");
+    EXPECT_EQ(v.text(5, 1, 14), " TEAM FILES in");
+    const int names = teams + 2;
+    const int listingRows = std::min((names + 4) / 5, 14);
+    EXPECT_EQ(v.text(8, 1, 32), padRight("BAD.SRC", 16) + padRight("EMP.SRC", 16));
+    for (int row : {2, 4, 6, 7}) EXPECT_EQ(trimRight(v.row(row)), "") << "row " << row;
+    for (int row = 8 + listingRows; row <= 25; ++row) {
+      EXPECT_EQ(trimRight(v.row(row)), "") << "row " << row << " holds some of the table";
+    }
+    if (names > 70) {
+      EXPECT_EQ(v.text(21, 65, 16), padRight("+" + std::to_string(names - 69) + " MORE", 16));
+    }
+  }
 }
 
 TEST(LoadSide, ReadsTheHeaderAndTheFirstElevenAsStored) {
