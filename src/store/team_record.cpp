@@ -1,5 +1,8 @@
 #include "store/team_record.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace longroom {
 namespace {
 
@@ -59,6 +62,20 @@ void TeamRecord::clearStatistics() {
   ballsBowled = runsConceded = 0;
   wickets = fiveWickets = fourWickets = bestWickets = bestRuns = 0;
 }
+
+namespace {
+
+template <typename Field>
+Field addClamped(Field field, long long amount) {
+  long long sum = static_cast<long long>(field) + amount;
+  return static_cast<Field>(std::clamp<long long>(sum, std::numeric_limits<Field>::min(),
+                                                  std::numeric_limits<Field>::max()));
+}
+
+}  // namespace
+
+std::int16_t addToField(std::int16_t field, long long amount) { return addClamped(field, amount); }
+std::int32_t addToField(std::int32_t field, long long amount) { return addClamped(field, amount); }
 
 std::string text(std::string_view stored) {
   if (stored.empty() || stored[0] == '\0') return {};

@@ -62,6 +62,11 @@ struct TeamRecord {
   bool operator==(const TeamRecord&) const = default;
 };
 
+// A stored figure with an amount added, worked out in a wider type and kept within the values
+// the field holds, so a figure at its largest stays there instead of turning negative.
+std::int16_t addToField(std::int16_t field, long long amount);
+std::int32_t addToField(std::int32_t field, long long amount);
+
 // A stored text as screens use it: empty when its first byte is zero, else without trailing
 // blanks.
 std::string text(std::string_view stored);

@@ -34,8 +34,9 @@ std::string bestBowlingText(int wickets, int runs) {
   return numberText(wickets) + "/" + numberTextBare(runs);
 }
 
-int noResults(TeamRecord header) {
-  return header.played() - header.lost() - header.won() - header.tied();
+long long noResults(TeamRecord header) {
+  // Worked out in a wider type: the tied count alone may be as large as 32 bits hold.
+  return static_cast<long long>(header.played()) - header.lost() - header.won() - header.tied();
 }
 
 std::optional<double> winPercentage(TeamRecord header) {

@@ -20,7 +20,7 @@ std::optional<double> bowlingStrikeRate(const TeamRecord& r);
 std::string bestBowlingText(int wickets, int runs);
 
 // The team's match record: no result is what is left after wins, losses and ties.
-int noResults(TeamRecord header);
+long long noResults(TeamRecord header);
 std::optional<double> winPercentage(TeamRecord header);
 
 }  // namespace longroom
