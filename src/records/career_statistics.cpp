@@ -12,7 +12,10 @@ void updateCareerStatistics(const DataDir& dir, const MatchState& m) {
   for (int side = 1; side <= 2; ++side) {
     const std::string& name = *files[side - 1];
     // A team file deleted or spoilt since the match began is never made anew.
-    if (!isTeamFile(dir, name)) continue;
+    if (!isTeamFile(dir, name)) {
+      dir.markUnwritten(name);
+      continue;
+    }
     updateTeamFile(dir, name, [&](TeamFile& file) { addMatchToCareers(file, m, side); });
   }
 }

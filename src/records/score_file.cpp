@@ -46,7 +46,13 @@ void writeScoreFileHeader(const DataDir& dir, const MatchState& m, CalendarDate 
   out.line("  ");
   out.line(kPageMark);
   out.line("   ");
-  if (dir.replaceAtomically("score.txt", out.text())) dir.copyReplacing("score.txt", "comm.txt");
+  // A file this match could not start anew is not written to at all: its lines would follow
+  // another match's.
+  if (dir.replaceAtomically("score.txt", out.text())) {
+    dir.copyReplacing("score.txt", "comm.txt");
+  } else {
+    dir.markUnwritten("comm.txt");
+  }
 }
 
 void appendInningsCard(const DataDir& dir, MatchState& m) {

@@ -156,17 +156,53 @@ std::vector<std::string> DataDir::readLines(std::string_view name) const {
 
 bool DataDir::replaceAtomically(std::string_view name, std::string_view content) const {
   if (!isSafeName(name)) return false;
-  return writeAndRename(targetName(name), content);
+  if (!writeAndRename(targetName(name), content)) {
+    markUnwritten(name);
+    return false;
+  }
+  noteWritten(name);
+  return true;
 }
 
 bool DataDir::replaceUnderExactName(std::string_view name, std::string_view content) const {
   if (!isSafeName(name)) return false;
   const std::string variant = targetName(name);
   const std::string exact(name);
-  if (variant != exact && entryKind(root_ / variant) == EntryKind::kOther) return false;
-  if (!writeAndRename(exact, content)) return false;
+  if ((variant != exact && entryKind(root_ / variant) == EntryKind::kOther) ||
+      !writeAndRename(exact, content)) {
+    markUnwritten(name);
+    return false;
+  }
   if (variant != exact) ::unlink((root_ / variant).c_str());
+  noteWritten(name);
   return true;
+}
+
+std::vector<std::string> DataDir::unwrittenFiles() const {
+  std::lock_guard<std::mutex> hold(journal_->mutex);
+  return journal_->unwritten;
+}
+
+void DataDir::clearUnwrittenFiles() const {
+  std::lock_guard<std::mutex> hold(journal_->mutex);
+  journal_->unwritten.clear();
+}
+
+void DataDir::markUnwritten(std::string_view name) const {
+  std::lock_guard<std::mutex> hold(journal_->mutex);
+  journal_->stale.insert(toLower(name));
+  auto& names = journal_->unwritten;
+  if (std::find(names.begin(), names.end(), name) == names.end()) names.emplace_back(name);
+}
+
+bool DataDir::isStale(std::string_view name) const {
+  std::lock_guard<std::mutex> hold(journal_->mutex);
+  return journal_->stale.count(toLower(name)) > 0;
+}
+
+void DataDir::noteWritten(std::string_view name) const {
+  std::lock_guard<std::mutex> hold(journal_->mutex);
+  journal_->stale.erase(toLower(name));
 }
 
 bool DataDir::writeAndRename(const std::string& target, std::string_view content) const {
@@ -195,15 +231,21 @@ bool DataDir::writeAndRename(const std::string& target, std::string_view content
 
 bool DataDir::append(std::string_view name, std::string_view content) const {
   if (!isSafeName(name)) return false;
+  // After a failed write the file does not hold what these lines follow.
+  if (isStale(name)) return false;
   std::string target = targetName(name);
   int fd = openRegularFile(target, O_WRONLY | O_CREAT | O_APPEND);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    markUnwritten(name);
+    return false;
+  }
   off_t before = ::lseek(fd, 0, SEEK_END);
   bool ok = before >= 0 && writeFully(fd, content);
   // A write cut short (a full disk) is taken back, so the file still ends where a whole piece
   // ended.
   if (!ok && before >= 0) (void)::ftruncate(fd, before);
   ok = (::close(fd) == 0) && ok;
+  if (!ok) markUnwritten(name);
   return ok;
 }
 
@@ -250,11 +292,17 @@ std::vector<std::string> DataDir::list(std::string_view extension) const {
   return names;
 }
 
-void DataDir::copyReplacing(std::string_view source, std::string_view target) const {
+bool DataDir::copyReplacing(std::string_view source, std::string_view target) const {
   auto from = resolve(source);
-  if (!from || !isSafeName(target)) return;
-  if (auto to = resolve(target); to && *to == *from) return;
-  if (auto content = readAll(*from)) replaceAtomically(target, *content);
+  if (!from) return true;
+  if (!isSafeName(target)) return false;
+  if (auto to = resolve(target); to && *to == *from) return true;
+  auto content = readAll(*from);
+  if (!content) {
+    markUnwritten(target);
+    return false;
+  }
+  return replaceAtomically(target, *content);
 }
 
 void DataDir::bareListing(std::string_view extension) const {

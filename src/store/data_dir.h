@@ -3,7 +3,10 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +18,8 @@ namespace longroom {
 // matched without regard to letter case.
 class DataDir {
  public:
-  explicit DataDir(std::filesystem::path root) : root_(std::move(root)) {}
+  explicit DataDir(std::filesystem::path root)
+      : root_(std::move(root)), journal_(std::make_shared<WriteJournal>()) {}
 
   const std::filesystem::path& root() const { return root_; }
 
@@ -61,18 +65,37 @@ class DataDir {
   std::vector<std::string> list(std::string_view extension) const;
 
   // Copies source over target; a missing source does nothing; a source that is the target
-  // itself is left alone.
-  void copyReplacing(std::string_view source, std::string_view target) const;
+  // itself is left alone. False when the copy was due and could not be made.
+  bool copyReplacing(std::string_view source, std::string_view target) const;
 
   // Writes the matching names, one per line, to flssrc.txt.
   void bareListing(std::string_view extension) const;
 
+  // The files that could not be written (replaced, appended to or created) since the list was
+  // last cleared, each named once, in the order they failed.
+  std::vector<std::string> unwrittenFiles() const;
+  void clearUnwrittenFiles() const;
+  // Notes a file as not written: like a file whose write failed, it is named among the unwritten
+  // files and nothing is appended to it until it is replaced, since what it holds is not what
+  // the appends would follow.
+  void markUnwritten(std::string_view name) const;
+
  private:
+  struct WriteJournal {
+    std::mutex mutex;
+    std::vector<std::string> unwritten;
+    std::set<std::string> stale;  // lower-case names
+  };
+  bool isStale(std::string_view name) const;
+  void noteWritten(std::string_view name) const;
+
   // Where a new file of this name goes: the resolved name when a case variant exists.
   std::string targetName(std::string_view name) const;
   // Writes the content to a temporary file and renames it to `target`.
   bool writeAndRename(const std::string& target, std::string_view content) const;
   std::filesystem::path root_;
+  // Shared by copies of the folder, so every copy knows what could not be written.
+  std::shared_ptr<WriteJournal> journal_;
 };
 
 // Why a path cannot serve as the data folder ("... does not exist", "... is not a folder"), or

@@ -24,15 +24,24 @@ namespace {
 
 using testing::ScratchDir;
 
-// The virtual terminal, noting when the end of a match was on the screen.
+// The virtual terminal, noting when the end of a match was on the screen, and every row that
+// said something could not be written.
 class ResultWatch : public VirtualTerminal {
  public:
   using VirtualTerminal::VirtualTerminal;
   void render(const ScreenModel& screen) override {
     VirtualTerminal::render(screen);
     if (screen.rowText(18).find("Man of the match: ") != std::string::npos) matchEnded = true;
+    for (int r = 1; r <= 25; ++r) {
+      std::string row = screen.rowText(r);
+      if (row.find("COULD NOT") == std::string::npos) continue;
+      row.erase(0, row.find_first_not_of(' '));
+      row.erase(row.find_last_not_of(' ') + 1);
+      if (notices.find(row + "\n") == std::string::npos) notices += row + "\n";
+    }
   }
   bool matchEnded = false;
+  std::string notices;
 };
 
 enum class Fault { kReadOnlyFolder, kFileSizeLimit };
@@ -40,13 +49,25 @@ enum class Fault { kReadOnlyFolder, kFileSizeLimit };
 // Runs the program with these keys in a child process under the fault; the exit status is 0 when
 // the program ended by itself having shown a match result, 1 when it ended without one, 2 when
 // its keys ran out first.
-int runUnderFault(const std::string& folder, Fault fault, rlim_t limit, const std::string& keys) {
+// The rows that said something could not be written go to `notices`, one a line.
+int runUnderFault(const std::string& folder, Fault fault, rlim_t limit, const std::string& keys,
+                  std::string* notices = nullptr) {
+  int pipeFds[2];
+  if (::pipe(pipeFds) != 0) return 99;
   pid_t child = ::fork();
   if (child != 0) {
+    ::close(pipeFds[1]);
+    std::string said;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0) said.append(buffer, n);
+    ::close(pipeFds[0]);
+    if (notices) *notices = said;
     int status = 0;
     ::waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
   }
+  ::close(pipeFds[0]);
   if (fault == Fault::kReadOnlyFolder) {
     ::chmod(folder.c_str(), 0555);
     // Root writes into any folder: the program runs as an unprivileged user.
@@ -62,12 +83,15 @@ int runUnderFault(const std::string& folder, Fault fault, rlim_t limit, const st
   DataDir dir(folder);
   terminal.type(keys);
   terminal.setWaitLimit(100000);
+  int status = terminal.matchEnded ? 0 : 1;
   try {
     runProgram(con, clock, dir, 3);
+    status = terminal.matchEnded ? 0 : 1;
   } catch (const ScriptExhausted&) {
-    ::_exit(2);
+    status = 2;
   }
-  ::_exit(terminal.matchEnded ? 0 : 1);
+  (void)!::write(pipeFds[1], terminal.notices.data(), terminal.notices.size());
+  ::_exit(status);
 }
 
 std::map<std::string, std::string> teamFiles(const DataDir& dir) {
@@ -118,11 +142,23 @@ TEST(WriteFaults, AMatchReachesItsEndAndNoTeamFileIsDamaged) {
     DataDir dir(data.path());
     installSampleTeamsIfEmpty(dir);
     auto before = teamFiles(dir);
-    EXPECT_EQ(runUnderFault(data.path().string(), c.fault, c.limit, match), 0);
+    std::string notices;
+    EXPECT_EQ(runUnderFault(data.path().string(), c.fault, c.limit, match, &notices), 0);
     ::chmod(data.path().c_str(), 0755);
     bool writable = c.fault != Fault::kReadOnlyFolder && c.limit >= 2560;
     expectTeamFilesWhole(dir, before, !writable);
     EXPECT_EQ(TeamFile::read(dir, "BRM.src").record(kHeaderRecord).matches, writable ? 1 : 0);
+    // The end of the match names in one line what could not be written.
+    if (c.limit == RLIM_INFINITY) {
+      EXPECT_EQ(notices, "");
+    } else {
+      EXPECT_EQ(notices.rfind("COULD NOT WRITE ", 0), 0u) << notices;
+      EXPECT_EQ(notices.find('\n'), notices.size() - 1) << notices;
+      EXPECT_NE(notices.find(writable ? "score.txt" : "BRM.src"), std::string::npos) << notices;
+    }
+    if (c.fault == Fault::kReadOnlyFolder) {
+      EXPECT_EQ(notices, "COULD NOT WRITE BRM.src, DUS.src, score.txt, comm.txt, match.json\n");
+    }
   }
 }
 
@@ -142,15 +178,41 @@ TEST(WriteFaults, TheEditorAndTeamCreationLeaveNoDamagedTeamFile) {
     DataDir dir(data.path());
     installSampleTeamsIfEmpty(dir);
     auto before = teamFiles(dir);
-    int status = runUnderFault(data.path().string(), c.fault, c.limit, keys);
+    std::string notices;
+    int status = runUnderFault(data.path().string(), c.fault, c.limit, keys, &notices);
     EXPECT_TRUE(status == 1 || status == 2) << "status " << status;
     ::chmod(data.path().c_str(), 0755);
     bool faulty = c.limit != RLIM_INFINITY;
+    // Each failed write is said on the screen.
+    EXPECT_EQ(notices, faulty ? "THE TEAM NAME COULD NOT BE SAVED\n"
+                                "THE TEAM FILE COULD NOT BE WRITTEN\n"
+                              : "");
     expectTeamFilesWhole(dir, before, faulty);
     EXPECT_EQ(dir.exists("NEW.src"), !faulty);
     EXPECT_EQ(text(TeamFile::read(dir, "BRM.src").record(kHeaderRecord).name) == "Renamed XI",
               !faulty);
   }
+}
+
+// A match in a folder that has become read-only cannot start its score and commentary files
+// anew: the files of the match before stay exactly as that match left them, nothing of the new
+// match appended to them, and the end of the match says so.
+TEST(WriteFaults, AMatchThatCannotStartItsFilesAppendsNothingToTheOldOnes) {
+  const std::string match = "1\r25\rnbrm\rdus\ryHeadingley\r2" + std::string(400, 'n');
+  ScratchDir data;
+  DataDir dir(data.path());
+  installSampleTeamsIfEmpty(dir);
+  ASSERT_EQ(runUnderFault(data.path().string(), Fault::kFileSizeLimit, RLIM_INFINITY, match), 0);
+  const std::string score = data.read("score.txt"), commentary = data.read("comm.txt");
+  ASSERT_NE(score.find("Man of the match: "), std::string::npos);
+  // The old files stay writable; only the folder refuses new ones.
+  for (const char* name : {"score.txt", "comm.txt"}) ::chmod((data.path() / name).c_str(), 0666);
+  std::string notices;
+  EXPECT_EQ(runUnderFault(data.path().string(), Fault::kReadOnlyFolder, 0, match, &notices), 0);
+  ::chmod(data.path().c_str(), 0755);
+  EXPECT_EQ(data.read("score.txt"), score) << "the second match was appended to the first's";
+  EXPECT_EQ(data.read("comm.txt"), commentary);
+  EXPECT_NE(notices.find("score.txt, comm.txt"), std::string::npos) << notices;
 }
 
 }  // namespace

@@ -146,6 +146,28 @@ TEST(DataDir, NeverFollowsALinkOrWaitsOnAPipe) {
   ::close(reader);
 }
 
+// A file whose write failed is named among the unwritten files, and nothing is appended to it
+// until it is replaced: its content is not what the appends would follow.
+TEST(DataDir, AFileThatCouldNotBeWrittenIsNamedAndNotAppendedTo) {
+  ScratchDir s;
+  DataDir dir(s.path());
+  s.write("score.txt", "old match\r\n");
+  std::filesystem::create_directory(s.path() / "BRM.src");
+  EXPECT_FALSE(dir.replaceAtomically("BRM.src", "team"));
+  dir.markUnwritten("score.txt");
+  EXPECT_FALSE(dir.append("score.txt", "new match\r\n"));
+  EXPECT_EQ(s.read("score.txt"), "old match\r\n");
+  EXPECT_EQ(dir.unwrittenFiles(), (std::vector<std::string>{"BRM.src", "score.txt"}));
+  DataDir copy = dir;  // copies of the folder share what they know
+  EXPECT_EQ(copy.unwrittenFiles().size(), 2u);
+
+  EXPECT_TRUE(dir.replaceAtomically("score.txt", "this match\r\n"));
+  EXPECT_TRUE(dir.append("score.txt", "more\r\n"));
+  EXPECT_EQ(s.read("score.txt"), "this match\r\nmore\r\n");
+  dir.clearUnwrittenFiles();
+  EXPECT_TRUE(dir.unwrittenFiles().empty());
+}
+
 TEST(DataDir, ReadsOnlyTheStartOfAHugeFile) {
   ScratchDir s;
   {

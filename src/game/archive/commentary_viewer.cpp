@@ -8,6 +8,7 @@
 #include "engine/name_forms.h"
 #include "game/archive/file_name_prompt.h"
 #include "game/archive/score_pager.h"
+#include "game/common/folder_screens.h"
 #include "game/menu/session.h"
 #include "store/data_dir.h"
 
@@ -79,8 +80,8 @@ void commentaryViewer(Session& s) {
   con.cls();
   con.printAt(15, 1, "Enter Filename: ");
   std::string name = askCopyName(con, 15, 25, ".scc");
-  s.dir.copyReplacing(*file, name + ".scc");
-  con.printAt(17, 1, "File saved as " + name + ".scc");
+  const bool copied = s.dir.copyReplacing(*file, name + ".scc");
+  con.printAt(17, 1, copied ? "File saved as " + name + ".scc" : std::string(kCopyFailed));
   con.waitKey();
 }
 

@@ -24,9 +24,11 @@ void showLastScore(Session& s) {
   con.print("Saving file as " + name + ".sct", true);
   con.lineBreak();
   // The match's export goes with its score file under the same name.
-  if (copyConfirming(con, s.dir, "score.txt", name + ".sct")) {
-    s.dir.copyReplacing(kMatchExportFile, name + ".json");
+  CopyOutcome copied = copyConfirming(con, s.dir, "score.txt", name + ".sct");
+  if (copied == CopyOutcome::kCopied && !s.dir.copyReplacing(kMatchExportFile, name + ".json")) {
+    copied = CopyOutcome::kFailed;
   }
+  if (copied == CopyOutcome::kFailed) con.print(kCopyFailed, true);
   con.lineBreak();
   con.print("Press any key to continue");
   con.waitKey();

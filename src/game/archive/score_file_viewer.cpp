@@ -21,9 +21,9 @@ void scoreFileViewer(Session& s) {
   if (yesNo(con) == 1) {
     con.printAt(15, 1, "Enter Filename: ");
     std::string name = askCopyName(con, 15, 25, ".sct");
-    if (copyConfirming(con, s.dir, *file, name + ".sct")) {
-      con.printAt(17, 1, "File saved as " + name + ".sct");
-    }
+    CopyOutcome copied = copyConfirming(con, s.dir, *file, name + ".sct");
+    if (copied == CopyOutcome::kCopied) con.printAt(17, 1, "File saved as " + name + ".sct");
+    if (copied == CopyOutcome::kFailed) con.printAt(17, 1, kCopyFailed);
     con.waitKey();
   }
   setNormalColours(con);

@@ -10,23 +10,24 @@
 
 namespace longroom {
 
-bool copyConfirming(Console& con, const DataDir& dir, std::string_view source,
-                    std::string_view target) {
+CopyOutcome copyConfirming(Console& con, const DataDir& dir, std::string_view source,
+                           std::string_view target) {
   auto from = dir.resolve(source);
-  if (!from) return true;
-  if (!DataDir::isSafeName(target)) return false;
+  if (!from) return CopyOutcome::kCopied;
+  if (!DataDir::isSafeName(target)) return CopyOutcome::kFailed;
   auto to = dir.resolve(target);
-  if (to && *to == *from) return true;
+  if (to && *to == *from) return CopyOutcome::kCopied;
   if (to) {
     // The question gets a row of its own, with nothing of an earlier screen left in it.
     int row = con.cursorRow();
     clearRow(con, row);
     con.locate(row, 1);
     con.print("File exists, overwrite it? ");
-    if (yesNo(con) != 1) return false;
+    if (yesNo(con) != 1) return CopyOutcome::kRefused;
   }
   auto content = dir.readAll(*from);
-  return content && dir.replaceAtomically(target, *content);
+  return content && dir.replaceAtomically(target, *content) ? CopyOutcome::kCopied
+                                                            : CopyOutcome::kFailed;
 }
 
 void wideListing(Console& con, const DataDir& dir, std::string_view extension, int lastRow) {

@@ -8,10 +8,14 @@ class Console;
 class DataDir;
 
 // Copies source over target as DataDir::copyReplacing does, but an existing target is replaced
-// only after the user answers Y. False when the target was refused or could not be written; a
-// missing source, or a source that is the target itself, counts as copied.
-bool copyConfirming(Console& con, const DataDir& dir, std::string_view source,
-                    std::string_view target);
+// only after the user answers Y. A missing source, or a source that is the target itself, counts
+// as copied.
+enum class CopyOutcome { kCopied, kRefused, kFailed };
+CopyOutcome copyConfirming(Console& con, const DataDir& dir, std::string_view source,
+                           std::string_view target);
+
+// The line a screen shows when a copy could not be made.
+inline constexpr const char* kCopyFailed = "THE COPY COULD NOT BE MADE";
 
 // Prints the matching names as NAME.EXT in upper case, five to a row in 16-column fields, from
 // column 1 of the cursor row; the cursor ends at column 1 of the row after. Given a last row,

@@ -45,8 +45,9 @@ void battingOrderChange(Session& s, const std::string& teamCode) {
       to = digitsField(con, 22, 56, 2, 0);
     }
     if (from >= 1 && from <= kSquadSize && to >= 1 && to <= kSquadSize) {
-      swapPlayers(s.dir, teamFileName(teamCode), from, to);
+      const bool swapped = swapPlayers(s.dir, teamFileName(teamCode), from, to);
       lineUpList(s, teamCode, kSquadSize);
+      if (!swapped) centredText(con, "THE NEW ORDER COULD NOT BE SAVED", 23);
     } else {
       centredText(con, "Please enter valid positions between 1 and 18", 23);
     }

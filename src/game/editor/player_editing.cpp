@@ -83,9 +83,10 @@ bool editPlayer(Session& s, const std::string& fileName, int p) {
   con.print("Press Y to Save or N to Cancel ");
   bool save = yesNo(con) == 1;
   r.position = static_cast<std::int16_t>(trim(text(r.name)).empty() ? kFreePosition : p);
-  if (save) savePlayer(s.dir, fileName, p, r);
+  const bool saved = !save || savePlayer(s.dir, fileName, p, r);
   clearRow(con, 24);
   clearRow(con, 25);
+  if (!saved) centredText(con, "THE PLAYER COULD NOT BE SAVED", 25);
   con.locate(24, 21);
   con.print("Edit other players in this team ");
   return yesNo(con) == 1;

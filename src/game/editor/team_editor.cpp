@@ -16,6 +16,8 @@
 namespace longroom {
 namespace {
 
+constexpr int kNoticeRow = 24;
+
 void drawEditorScreen(Session& s, const std::string& fileName) {
   Console& con = s.con;
   con.cls();
@@ -39,14 +41,15 @@ EditorCommand askCommand(Console& con) {
   }
 }
 
-void editTeamName(Session& s, const std::string& fileName) {
+// False when the new name could not be written.
+bool editTeamName(Session& s, const std::string& fileName) {
   Console& con = s.con;
   for (int row = 19; row <= 23; ++row) clearRow(con, row);
   TeamRecord header = TeamFile::read(s.dir, fileName).record(kHeaderRecord);
   con.printAt(20, 10, "Team Name: ");
   std::string name = textField(con, 20, 25, 21, text(header.name));
-  if (con.flags.escape == 1 || !isTeamFile(s.dir, fileName)) return;
-  updateTeamFile(s.dir, fileName, [&](TeamFile& file) {
+  if (con.flags.escape == 1 || !isTeamFile(s.dir, fileName)) return true;
+  return updateTeamFile(s.dir, fileName, [&](TeamFile& file) {
     TeamRecord h = file.record(kHeaderRecord);
     h.name = TeamRecord::field(name, 20);
     file.setRecord(kHeaderRecord, h);
@@ -63,8 +66,12 @@ void teamEditor(Session& s) {
   if (con.flags.escape == 1) return;
   const std::string code = s.pickedCode;
   const std::string fileName = teamFileName(code);
+  // What could not be written is said on the editor screen drawn after it.
+  const char* notice = nullptr;
   for (;;) {
     drawEditorScreen(s, fileName);
+    if (notice) centredText(con, notice, kNoticeRow);
+    notice = nullptr;
     EditorCommand command = askCommand(con);
     if (command.kind == EditorCommand::kLeave) return;
     if (command.kind == EditorCommand::kDelete) {
@@ -74,7 +81,7 @@ void teamEditor(Session& s) {
     if (command.selection == -1) {
       battingOrderChange(s, code);
     } else if (command.selection == 0) {
-      editTeamName(s, fileName);
+      if (!editTeamName(s, fileName)) notice = "THE TEAM NAME COULD NOT BE SAVED";
     } else if (!editPlayer(s, fileName, command.selection)) {
       return;
     }

@@ -18,6 +18,18 @@ namespace longroom {
 
 namespace {
 
+// The row of the end of a match that names the files the match could not write.
+constexpr int kUnwrittenRow = 21;
+
+// "COULD NOT WRITE score.txt, BRM.src", cut to the width of the screen.
+std::string unwrittenFilesLine(const std::vector<std::string>& names) {
+  if (names.empty()) return {};
+  std::string line = "COULD NOT WRITE";
+  for (std::size_t i = 0; i < names.size(); ++i) line += (i == 0 ? " " : ", ") + names[i];
+  if (line.size() > 80) line = line.substr(0, 77) + "...";
+  return line;
+}
+
 void printAverage(Console& con, int row, int average) {
   con.locate(row, 40);
   con.print("Average");
@@ -148,6 +160,12 @@ void InteractiveHooks::recordResult(MatchState& m, const std::string& manOfTheMa
   writeResultRecords(session_.dir, m, manOfTheMatch, session_.words);
   // As with the other files, a match.json that cannot be written is left out.
   session_.dir.replaceAtomically(kMatchExportFile, export_.json(m, date_));
+  unwrittenLine_ = unwrittenFilesLine(session_.dir.unwrittenFiles());
+  if (m.abandoned == 1 && !unwrittenLine_.empty()) {
+    // An abandoned match shows no result screen: the line is shown here before the program ends.
+    centredText(session_.con, unwrittenLine_, kUnwrittenRow);
+    session_.con.waitKey();
+  }
 }
 
 void InteractiveHooks::showResultScreen(const MatchState& m, const std::string& resultLine,
@@ -163,6 +181,7 @@ void InteractiveHooks::showResultScreen(const MatchState& m, const std::string& 
   con.printAt(14, 48, oversTextOf(m.completedBalls()) + " overs");
   con.printAt(16, 20, resultLine);
   con.printAt(18, 20, "Man of the match: " + manOfTheMatch);
+  if (!unwrittenLine_.empty()) centredText(con, unwrittenLine_, kUnwrittenRow);
   titleLine(con);
 }
 

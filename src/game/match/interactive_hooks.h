@@ -54,6 +54,8 @@ class InteractiveHooks : public MatchHooks {
   CommentaryFile file_;
   ConsoleCommentaryScreen commentaryScreen_;
   Commentary commentary_;
+  // The line naming the files the match could not write; empty when every write was made.
+  std::string unwrittenLine_;
   // The match's date, as the score file's header has it, and every delivery for match.json.
   CalendarDate date_;
   MatchExport export_;

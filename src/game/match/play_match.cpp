@@ -17,6 +17,8 @@ void playOneDayMatch(Session& session) {
   MatchState m;
   runMatchSetup(session, m);
   loadInningsSlots(m, m.battingSide());
+  // From here on every file the match could not write is named at its end.
+  session.dir.clearUnwrittenFiles();
   countMatchInTeamFiles(session, m);
   writeScoreFileHeader(session.dir, m, session.clock.today());
   // The last match's export goes with its score file: an old one never stands beside a new match.

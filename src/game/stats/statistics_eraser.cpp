@@ -22,13 +22,14 @@ void offerToClear(Session& s, const std::string& fileName) {
   const std::string teamName = trim(text(TeamFile::read(s.dir, name).record(kHeaderRecord).name));
   con.print("Clear all stats from " + teamName + " (" + toUpper(fileName) + ")");
   if (yesNo(con) == 1) {
-    updateTeamFile(s.dir, name, [](TeamFile& file) {
+    const bool cleared = updateTeamFile(s.dir, name, [](TeamFile& file) {
       for (int r = 1; r <= kHeaderRecord; ++r) {
         TeamRecord record = file.record(r);
         record.clearStatistics();
         file.setRecord(r, record);
       }
     });
+    if (!cleared) con.print(" COULD NOT BE WRITTEN: NOTHING CLEARED");
   }
   con.lineBreak();
 }

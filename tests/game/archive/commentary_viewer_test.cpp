@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "base/text.h"
 #include "game/archive/viewer_session.h"
 
 namespace longroom {
@@ -124,6 +127,18 @@ TEST(CommentaryViewer, CopiesTheLastOrALoadedFile) {
   v.type("2final\ryspare\r ");
   commentaryViewer(v.session);
   EXPECT_EQ(v.scratch.read("spare.scc"), crlf({"latest"}));
+  EXPECT_EQ(v.terminal.keysLeft(), 0u);
+}
+
+// "File saved as" only when the copy was made: a folder under the copy's name is not replaced.
+TEST(CommentaryViewer, ACopyThatCannotBeMadeIsSaid) {
+  ViewerSession v;
+  v.scratch.write("comm.txt", crlf({"latest"}));
+  std::filesystem::create_directory(v.scratch.path() / "final.scc");
+  v.type("1y\rfinal\r ");
+  commentaryViewer(v.session);
+  EXPECT_EQ(trimRight(v.row(17)), "THE COPY COULD NOT BE MADE");
+  EXPECT_TRUE(std::filesystem::is_directory(v.scratch.path() / "final.scc"));
   EXPECT_EQ(v.terminal.keysLeft(), 0u);
 }
 
