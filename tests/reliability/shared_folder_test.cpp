@@ -69,8 +69,8 @@ TEST(SharedFolder, ASecondCopyOfTheGameIsRefusedAndWritesNothing) {
   // Once the first copy has ended, the folder is free again.
   first.send("6");
   first.send("Enter");
-  ASSERT_TRUE(first.waitFor("Longroomspectacle"));
-  first.send("Enter");  // ends the closing pause
+  ASSERT_TRUE(first.waitFor("'s Longroomspectacle"));  // the closing lines
+  first.send("Enter");                                 // ends the closing pause
   std::string why;
   std::optional<FolderLock> lock;
   for (int i = 0; i < 100 && !lock; ++i) {
