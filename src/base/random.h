@@ -20,9 +20,9 @@ class Random {
   // A generator with its own stream, for code that has no clock (batch play).
   explicit Random(std::uint64_t seed);
 
-  // In [0, 1): the top 53 bits of the next output. Defined here, with next(), so that every
-  // draw compiles into its caller.
-  double uniform() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
+  // In [0, 1): the top 53 bits of the next output. Defined here, with next(), and always
+  // inlined, so that every draw compiles into its caller.
+  [[gnu::always_inline]] double uniform() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
   // Made before every delivery and every try of the bowler choice: a seeded run returns at
   // once, without a call.
   void reseed() {
@@ -34,7 +34,7 @@ class Random {
   void mixInClock();
   static std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
   // xoshiro256**
-  std::uint64_t next() {
+  [[gnu::always_inline]] std::uint64_t next() {
     const std::uint64_t result = rotl(state_[1] * 5, 7) * 9;
     const std::uint64_t t = state_[1] << 17;
     state_[2] ^= state_[0];
@@ -54,7 +54,7 @@ class Random {
 std::uint64_t wordsSeed(std::uint64_t matchSeed);
 
 // U x k rounded to the nearest whole number, halves to the even neighbour.
-inline int roll(Random& random, double k) {
+[[gnu::always_inline]] inline int roll(Random& random, double k) {
 #if defined(__SSE2__)
   // One conversion by the current rounding mode (nearest, halves to even), as rint rounds, but
   // without the library call rint costs on every draw.
@@ -66,7 +66,7 @@ inline int roll(Random& random, double k) {
 
 // floor(U x n) + 1. For n of 0 or more U x n is never negative, so dropping its fraction is its
 // floor.
-inline int pick(Random& random, int n) {
+[[gnu::always_inline]] inline int pick(Random& random, int n) {
   const double x = random.uniform() * n;
   return static_cast<int>(n >= 0 ? x : std::floor(x)) + 1;
 }

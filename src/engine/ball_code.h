@@ -17,15 +17,19 @@ class BallCode {
     assert(code.size() <= kLongest);
     for (std::size_t i = 0; i < code.size() && i < kLongest; ++i) text_[i] = code[i];
   }
-  constexpr BallCode(const char* code) : BallCode(std::string_view(code)) {}
+  // A literal's length is known where it is written, so "W" needs no count of its characters.
+  template <std::size_t N>
+  constexpr BallCode(const char (&code)[N]) : BallCode(std::string_view(code, N - 1)) {}
   BallCode(const std::string& code) : BallCode(std::string_view(code)) {}
 
   constexpr std::string_view view() const { return {text_, size_}; }
   constexpr operator std::string_view() const { return view(); }
   constexpr bool empty() const { return size_ == 0; }
 
+  // The bytes past a code's length are always zero, so two codes are equal when all three of
+  // their bytes are: no call to compare texts.
   friend constexpr bool operator==(const BallCode& a, const BallCode& b) {
-    return a.view() == b.view();
+    return a.size_ == b.size_ && a.text_[0] == b.text_[0] && a.text_[1] == b.text_[1];
   }
   friend std::ostream& operator<<(std::ostream& out, const BallCode& code) {
     return out << code.view();

@@ -117,8 +117,7 @@ std::string ballLineText(const MatchState& m) {
 BallEnd MatchEngine::applyBallResult() {
   for (;;) {
     // A free hit: the delivery after a no ball cannot dismiss the striker.
-    if (std::string_view(m_.previousBallCode) == "N" && std::string_view(m_.ballCode) == "W")
-      m_.ballCode = "0";
+    if (m_.previousBallCode == "N" && m_.ballCode == "W") m_.ballCode = "0";
     m_.previousBallCode = m_.ballCode;
     hooks_.showBallLine(m_);
     hooks_.commentate(0, m_);

@@ -39,13 +39,14 @@ struct ChoiceFacts {
 
 // One attempt of the choice: the candidate slot c and the verdict so far. The candidate's
 // figures are read once, when he becomes the candidate, since every criterion tests them.
+template <typename D>
 struct Attempt {
-  Attempt(const ChoiceFacts& choice, Draws& d, int attemptNumber)
+  Attempt(const ChoiceFacts& choice, D& d, int attemptNumber)
       : facts(choice), m(choice.m), draws(d), tries(attemptNumber) {}
 
   const ChoiceFacts& facts;
   const MatchState& m;
-  Draws& draws;
+  D& draws;
   int tries;
   int c = 0;  // set through setCandidate
   bool accept = false;
@@ -74,122 +75,152 @@ struct Attempt {
 
 // The tests of a criterion are combined with & and |, not && and ||: each is cheap and safe to
 // make, and a branch on a random roll would be mispredicted as often as not.
-void criterionA(Attempt& at) {
+template <typename D>
+void criterionA(Attempt<D>& at) {
   const bool half = at.draws.roll(2) == 1;
   at.accept |= (at.balls > 0) & (at.runsPerBall < 0.7) & half;
 }
 
-void criterionB(Attempt& at) {
+template <typename D>
+void criterionB(Attempt<D>& at) {
   const bool half = at.draws.roll(2) == 1;
   at.accept |= (at.balls > 0) & (at.runsPerBall < 0.83) & (at.facts.lastBowler.wickets > 0) & half;
 }
 
-void criterionC(Attempt& at) { at.accept |= at.spin & (at.average < 35); }
+template <typename D>
+void criterionC(Attempt<D>& at) {
+  at.accept |= at.spin & (at.average < 35);
+}
 
-void criterionD(Attempt& at) { at.accept |= at.legBreak & (at.average < 35); }
+template <typename D>
+void criterionD(Attempt<D>& at) {
+  at.accept |= at.legBreak & (at.average < 35);
+}
 
-void criterionE(Attempt& at) {
+template <typename D>
+void criterionE(Attempt<D>& at) {
   const bool half = at.draws.roll(2) == 1;
   at.accept |= (at.average <= 30) & half;
 }
 
-void criterionF(Attempt& at) {
+template <typename D>
+void criterionF(Attempt<D>& at) {
   const bool quarter = at.draws.roll(4) == 1;
   at.accept |= (at.average < 40) & quarter;
 }
 
-void criterionG(Attempt& at) {
+template <typename D>
+void criterionG(Attempt<D>& at) {
   const bool thirtieth = at.draws.roll(30) == 1;
   at.accept |= (at.average < 65) & thirtieth;
 }
 
-void criterionH(Attempt& at) {
+template <typename D>
+void criterionH(Attempt<D>& at) {
   const bool tenth = at.draws.roll(10) == 1;
   at.accept |= (at.average < 50) & tenth;
 }
 
-void criterionI(Attempt& at) {
+template <typename D>
+void criterionI(Attempt<D>& at) {
   const bool evens = at.draws.roll(1) == 1;
   at.accept |= (at.balls > 0) & (at.runsPerBall < 0.67) & evens;
 }
 
-void criterionJ(Attempt& at) {
+template <typename D>
+void criterionJ(Attempt<D>& at) {
   at.accept |= (at.balls > 0) & at.facts.pastSeventyPerCent & (at.runsPerBall < 0.6);
 }
 
-void criterionK(Attempt& at) {
+template <typename D>
+void criterionK(Attempt<D>& at) {
   const bool evens = at.draws.roll(1) == 1;
   at.accept &= !((at.balls >= 18) & (at.runsPerBall > 1) & (at.wickets == 0) & evens);
 }
 
-void criterionL(Attempt& at) {
+template <typename D>
+void criterionL(Attempt<D>& at) {
   const bool third = at.draws.roll(3) == 1;
   at.accept &= !((at.balls >= 18) & (at.runsPerBall > 0.85) & (at.wickets == 0) & third);
 }
 
 // Spinners are kept out of the first overs.
-void criterionM(Attempt& at) {
+template <typename D>
+void criterionM(Attempt<D>& at) {
   at.accept &= !(at.facts.inFirstFifteenPerCent & (at.spin | at.legBreak));
   at.draws.reseed();
 }
 
-void criterionN(Attempt& at) {
+template <typename D>
+void criterionN(Attempt<D>& at) {
   const bool evens = at.draws.roll(1) == 1;
   at.accept &= !((at.average > 35) & evens);
 }
 
-void criterionO(Attempt& at) {
+template <typename D>
+void criterionO(Attempt<D>& at) {
   if (at.tries > kAcceptAnyTry) at.accept = true;
 }
 
 // The opening bowlers keep overs for the end of the innings.
-bool keepsOversForTheEnd(const Attempt& at, int opener) {
+template <typename D>
+bool keepsOversForTheEnd(const Attempt<D>& at, int opener) {
   return at.c == opener && 10 * at.balls >= 6 * at.m.bowlerBallLimit && at.facts.beforeSixtyPerCent;
 }
 
-void criterionP(Attempt& at) {
+template <typename D>
+void criterionP(Attempt<D>& at) {
   if (keepsOversForTheEnd(at, at.m.openingBowlerSlot)) at.accept = false;
 }
 
-void criterionQ(Attempt& at) {
+template <typename D>
+void criterionQ(Attempt<D>& at) {
   if (keepsOversForTheEnd(at, at.m.otherEndBowlerSlot)) at.accept = false;
 }
 
-void criterionR(Attempt& at) {
+template <typename D>
+void criterionR(Attempt<D>& at) {
   if (at.m.inningsBalls == 6 && at.m.bowlerSlot != at.m.otherEndBowlerSlot)
     at.setCandidate(at.m.otherEndBowlerSlot);
 }
 
 // His runs a ball under the late bound, runs / balls < lateRuns / overs x 6, in whole numbers:
 // in floating point the two sides of an equality can round apart.
-bool economicalLate(const Attempt& at, int opener) {
+template <typename D>
+bool economicalLate(const Attempt<D>& at, int opener) {
   return at.c == opener && at.balls > 0 && at.facts.pastSeventyPerCent &&
          at.runs * at.m.oversPerInnings < 6 * at.facts.lateRuns * at.balls;
 }
 
-void criterionS(Attempt& at) {
+template <typename D>
+void criterionS(Attempt<D>& at) {
   if (economicalLate(at, at.m.openingBowlerSlot)) at.accept = true;
 }
 
-void criterionT(Attempt& at) {
+template <typename D>
+void criterionT(Attempt<D>& at) {
   if (economicalLate(at, at.m.otherEndBowlerSlot)) at.accept = true;
 }
 
-void criterionU(Attempt& at) {
+template <typename D>
+void criterionU(Attempt<D>& at) {
   if (at.m.inningsBalls == at.m.inningsBallLimit - 6 && at.c == at.m.openingBowlerSlot)
     at.accept = true;
 }
 
-void criterionV(Attempt& at) {
+template <typename D>
+void criterionV(Attempt<D>& at) {
   if (at.m.inningsBalls == at.m.inningsBallLimit - 6 && at.c == at.m.otherEndBowlerSlot)
     at.accept = true;
 }
 
-void criterionW(Attempt& at) {
+template <typename D>
+void criterionW(Attempt<D>& at) {
   if (at.balls == at.m.bowlerBallLimit - 6) at.accept = true;
 }
 
-void criteriaAThroughJ(Attempt& at) {
+template <typename D>
+void criteriaAThroughJ(Attempt<D>& at) {
   criterionA(at);
   criterionB(at);
   criterionC(at);
@@ -202,11 +233,13 @@ void criteriaAThroughJ(Attempt& at) {
   criterionJ(at);
 }
 
-void takeThousandthTry(Attempt& at) {
+template <typename D>
+void takeThousandthTry(Attempt<D>& at) {
   if (at.tries == kThousandthTry && at.m.bowlerSlot != 11) at.setCandidate(11);
 }
 
-bool passesGate(const Attempt& at) {
+template <typename D>
+bool passesGate(const Attempt<D>& at) {
   if (at.c < 1 || at.c > kSlots) return false;
   return at.average <= 80 && at.c != at.m.bowlerSlot && !at.keeper &&
          at.balls < at.m.bowlerBallLimit;
@@ -224,7 +257,8 @@ int bestRestedBowler(const MatchState& m) {
   return best;
 }
 
-void criterionX(Attempt& at) {
+template <typename D>
+void criterionX(Attempt<D>& at) {
   const bool evens = at.draws.roll(1) == 1;
   if (!(evens && at.facts.nextOverIsLast)) return;
   const MatchState& m = at.m;
@@ -246,7 +280,8 @@ void criterionX(Attempt& at) {
 }
 
 // Every criterion in order, each on the verdict the ones before it left.
-void allCriteria(Attempt& at) {
+template <typename D>
+void allCriteria(Attempt<D>& at) {
   criteriaAThroughJ(at);
   criterionK(at);
   criterionL(at);
@@ -265,7 +300,8 @@ void allCriteria(Attempt& at) {
 }
 
 // The checks that close every attempt; true when the attempt ends the choice.
-bool endsTheChoice(Attempt& at) {
+template <typename D>
+bool endsTheChoice(Attempt<D>& at) {
   const MatchState& m = at.m;
   if (at.c == m.bowlerSlot) return false;
   if (at.facts.lastBowler.bowlingAverage > 98) at.accept = false;
@@ -286,9 +322,8 @@ bool anyoneCanBowl(const MatchState& m) {
   return false;
 }
 
-}  // namespace
-
-int drawBowlerCandidate(Draws& draws) {
+template <typename D>
+int drawCandidate(D& draws) {
   // U x 11 is never negative: dropping its fraction is its floor.
   int c = static_cast<int>(draws.uniform() * kSlots) + 3;
   if (c == 12) c = draws.roll(1) == 1 ? 7 : 1;
@@ -296,21 +331,30 @@ int drawBowlerCandidate(Draws& draws) {
   return c;
 }
 
-int chooseNextBowler(const MatchState& m, Draws& draws) {
+// Written once for any draw source: the engine's RandomDraws, whose draws compile into the
+// choice, or any other Draws (the tests' scripts), through the interface.
+template <typename D>
+int chooseWith(const MatchState& m, D& draws) {
   if (!anyoneCanBowl(m)) throw std::logic_error("no fielder can bowl the next over");
   const ChoiceFacts facts(m);
   for (int tries = 1;; ++tries) {
-    Attempt at(facts, draws, tries);
-    at.setCandidate(drawBowlerCandidate(draws));
+    Attempt<D> at(facts, draws, tries);
+    at.setCandidate(drawCandidate(draws));
     takeThousandthTry(at);
     if (passesGate(at)) allCriteria(at);
     if (endsTheChoice(at)) return at.c;
   }
 }
 
+}  // namespace
+
+int drawBowlerCandidate(Draws& draws) { return drawCandidate(draws); }
+
+int chooseNextBowler(const MatchState& m, Draws& draws) { return chooseWith(m, draws); }
+
 int chooseNextBowler(MatchState& m, Random& random) {
   RandomDraws draws(random);
-  return chooseNextBowler(static_cast<const MatchState&>(m), draws);
+  return chooseWith(static_cast<const MatchState&>(m), draws);
 }
 
 }  // namespace longroom

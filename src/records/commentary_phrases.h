@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/random.h"
+#include "engine/ball_code.h"
 
 namespace longroom {
 
@@ -53,7 +54,7 @@ inline int leadingRuns(std::string_view ballCode) {
 }
 
 // Draws into d the words of the delivery in ballCode.
-inline void drawDeliveryWords(std::string_view ballCode, Random& words, DeliveryWords& d) {
+inline void drawDeliveryWords(const BallCode& ballCode, Random& words, DeliveryWords& d) {
   const int kind = leadingRuns(ballCode);
   const bool wide = ballCode == "D", noBall = ballCode == "N";
   // The phrase is drawn for every code, a wicket and the extras included.
