@@ -79,12 +79,22 @@ class MatchAgainstFloorReporter : public benchmark::ConsoleReporter {
 
 int main(int argc, char** argv) {
   if (argc >= 4 && std::strcmp(argv[1], "--peak-of") == 0) return peakOf(argv + 2);
+  // The console report ends with the match against its floor; another format is left as it is.
+  bool console = true;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], "--benchmark_format=", 19) == 0)
+      console = std::strcmp(argv[i] + 19, "console") == 0;
+  }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  MatchAgainstFloorReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.printRatio();
-  reporter.printTournamentRatio();
+  if (console) {
+    MatchAgainstFloorReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatio();
+    reporter.printTournamentRatio();
+  } else {
+    benchmark::RunSpecifiedBenchmarks();
+  }
   benchmark::Shutdown();
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace longroom {
 
@@ -20,6 +21,9 @@ class BallCode {
   // A literal's length is known where it is written, so "W" needs no count of its characters.
   template <std::size_t N>
   constexpr BallCode(const char (&code)[N]) : BallCode(std::string_view(code, N - 1)) {}
+  template <typename P>
+  requires std::is_same_v<P, const char*> || std::is_same_v<P, char*>
+  constexpr BallCode(P code) : BallCode(std::string_view(code)) {}
   BallCode(const std::string& code) : BallCode(std::string_view(code)) {}
 
   constexpr std::string_view view() const { return {text_, size_}; }

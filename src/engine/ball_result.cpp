@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "base/text.h"
 #include "engine/ball_outcome.h"
@@ -43,6 +44,19 @@ constexpr std::array<CodeEffect, 12> kCodeEffects{{
 
 const CodeEffect* effectOf(Ball ball) { return &kCodeEffects[static_cast<std::size_t>(ball)]; }
 
+// The effect of each one-character code by its character; the code of a delivery is random, so
+// a table read, not a switch, finds it without a branch to mispredict.
+constexpr std::array<const CodeEffect*, 128> kEffectOfCharacter = [] {
+  std::array<const CodeEffect*, 128> table{};
+  const std::pair<char, Ball> codes[] = {
+      {'0', Ball::Dot},  {'1', Ball::One}, {'2', Ball::Two},    {'3', Ball::Three},
+      {'4', Ball::Four}, {'6', Ball::Six}, {'L', Ball::LegBye}, {'N', Ball::NoBall},
+      {'D', Ball::Wide}, {'W', Ball::Out}};
+  for (const auto& [c, ball] : codes)
+    table[static_cast<std::size_t>(c)] = &kCodeEffects[static_cast<std::size_t>(ball)];
+  return table;
+}();
+
 // "0" to "6", "L", "4B", "1B", "N", "D" or "W"; any other text is no code of a delivery.
 const CodeEffect* effectOf(std::string_view code) {
   if (code.size() == 2 && code[1] == 'B') {
@@ -51,30 +65,8 @@ const CodeEffect* effectOf(std::string_view code) {
     return nullptr;
   }
   if (code.size() != 1) return nullptr;
-  switch (code[0]) {
-    case '0':
-      return effectOf(Ball::Dot);
-    case '1':
-      return effectOf(Ball::One);
-    case '2':
-      return effectOf(Ball::Two);
-    case '3':
-      return effectOf(Ball::Three);
-    case '4':
-      return effectOf(Ball::Four);
-    case '6':
-      return effectOf(Ball::Six);
-    case 'L':
-      return effectOf(Ball::LegBye);
-    case 'N':
-      return effectOf(Ball::NoBall);
-    case 'D':
-      return effectOf(Ball::Wide);
-    case 'W':
-      return effectOf(Ball::Out);
-    default:
-      return nullptr;
-  }
+  const auto c = static_cast<unsigned char>(code[0]);
+  return c < kEffectOfCharacter.size() ? kEffectOfCharacter[c] : nullptr;
 }
 
 constexpr std::array<int, 5> kMilestones{50, 100, 150, 200, 194};

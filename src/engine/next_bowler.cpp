@@ -55,7 +55,7 @@ struct Attempt {
   int average = 0;
   int wickets = 0;
   int runs = 0;
-  double runsPerBall = 0;  // formed only when he has bowled
+  double runsPerBall = 0;  // read only when he has bowled
   bool spin = false, legBreak = false, keeper = false;
 
   void setCandidate(int slot) {
@@ -66,7 +66,9 @@ struct Attempt {
     average = f.bowlingAverage;
     wickets = f.wickets;
     runs = f.runsConceded;
-    runsPerBall = balls > 0 ? static_cast<double>(f.runsConceded) / balls : 0;
+    // Read only where he has bowled; dividing by 1 when he has not saves a branch on the
+    // candidate, who is drawn at random.
+    runsPerBall = static_cast<double>(f.runsConceded) / (balls > 0 ? balls : 1);
     spin = f.spinStyle;
     legBreak = f.breakStyle;
     keeper = f.keeperStyle;
@@ -241,8 +243,8 @@ void takeThousandthTry(Attempt<D>& at) {
 template <typename D>
 bool passesGate(const Attempt<D>& at) {
   if (at.c < 1 || at.c > kSlots) return false;
-  return at.average <= 80 && at.c != at.m.bowlerSlot && !at.keeper &&
-         at.balls < at.m.bowlerBallLimit;
+  return (at.average <= 80) & (at.c != at.m.bowlerSlot) & !at.keeper &
+         (at.balls < at.m.bowlerBallLimit);
 }
 
 // The best-averaged bowler with two overs or more left; of equal averages the later slot.
@@ -260,7 +262,7 @@ int bestRestedBowler(const MatchState& m) {
 template <typename D>
 void criterionX(Attempt<D>& at) {
   const bool evens = at.draws.roll(1) == 1;
-  if (!(evens && at.facts.nextOverIsLast)) return;
+  if (!(evens & at.facts.nextOverIsLast)) return;
   const MatchState& m = at.m;
   if (m.fielding[static_cast<std::size_t>(m.openingBowlerSlot)].ballsBowled < m.bowlerBallLimit) {
     at.setCandidate(m.openingBowlerSlot);

@@ -49,8 +49,9 @@ class Commentary {
  private:
   void commentateEvent(int code, MatchState& m, Random& words, CommentaryScreen* screen,
                        CommentaryFile* file);
-  void say(int code, const MatchState& m, const CallWords& drawn, CommentaryScreen* screen,
-           CommentaryFile* file);
+  // Kept out of line: a headless call only draws, and its draws stay in registers.
+  [[gnu::noinline]] void say(int code, const MatchState& m, const CallWords& drawn,
+                             CommentaryScreen* screen, CommentaryFile* file);
   void record(int code, const MatchState& m, const std::string& line, CommentaryFile& file);
 };
 
