@@ -37,20 +37,28 @@ class MatchAgainstFloorReporter : public benchmark::ConsoleReporter {
     for (const Run& run : runs) {
       if (run.error_occurred) continue;
       // Each run, or only the median when the runs are reported as aggregates.
-      if (run.run_type == Run::RT_Iteration)
-        times_[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
-      else if (run.aggregate_name == "median")
-        medians_[run.run_name.function_name] = run.GetAdjustedRealTime();
+      const std::string& name = run.run_name.function_name;
+      if (run.run_type == Run::RT_Iteration) {
+        times_[name].push_back(run.GetAdjustedRealTime());
+        cpuTimes_[name].push_back(run.GetAdjustedCPUTime());
+      } else if (run.aggregate_name == "median") {
+        medians_[name] = run.GetAdjustedRealTime();
+        cpuMedians_[name] = run.GetAdjustedCPUTime();
+      }
     }
     ConsoleReporter::ReportRuns(runs);
   }
 
-  // The median of the match's runs over the median of its floor's, when both ran.
+  // The median of the match's runs over the median of its floor's, when both ran, in CPU time:
+  // both run on one thread, and on a shared machine the time the thread waits for a core is no
+  // part of either.
   void printRatio() {
-    const double match = median("HeadlessMatch"), floor = median("FloorOfAHeadlessMatch");
+    const double match = cpuMedian("HeadlessMatch"), floor = cpuMedian("FloorOfAHeadlessMatch");
     if (match <= 0 || floor <= 0) return;
-    std::printf("\nHeadless 50-over match %.1f us, its floor %.1f us: %.2f x its floor\n",
-                match / 1000, floor / 1000, match / floor);
+    std::printf(
+        "\nHeadless 50-over match %.1f us, its floor %.1f us (CPU time): %.2f x its floor (at "
+        "most 2)\n",
+        match / 1000, floor / 1000, match / floor);
   }
 
   // The tournament against the matches it plays, when both ran (both timed in seconds).
@@ -64,15 +72,16 @@ class MatchAgainstFloorReporter : public benchmark::ConsoleReporter {
   }
 
  private:
-  double median(const std::string& name) {
-    std::vector<double>& t = times_[name];
-    if (t.empty()) return medians_[name];
+  double median(const std::string& name) { return medianOf(times_[name], medians_[name]); }
+  double cpuMedian(const std::string& name) { return medianOf(cpuTimes_[name], cpuMedians_[name]); }
+  static double medianOf(std::vector<double>& t, double aggregate) {
+    if (t.empty()) return aggregate;
     std::sort(t.begin(), t.end());
     return t.size() % 2 ? t[t.size() / 2] : (t[t.size() / 2 - 1] + t[t.size() / 2]) / 2;
   }
 
-  std::map<std::string, std::vector<double>> times_;
-  std::map<std::string, double> medians_;
+  std::map<std::string, std::vector<double>> times_, cpuTimes_;
+  std::map<std::string, double> medians_, cpuMedians_;
 };
 
 }  // namespace
