@@ -63,11 +63,17 @@ bool utf8Locale() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }
 // not fill erased cells with the current colours would show in its own default colours.
 constexpr chtype kWrittenCell = A_PROTECT;
 
-// A hangup wakes the reader before the kernel sends the session its SIGHUP and SIGCONT, so the
-// program waits a moment for them: a SIGCONT arriving while the program ends would discard the
-// stop that a leak checker's tracer waits for at exit, and the process would never end.
+// Whether the terminal the game reads is its controlling terminal, whose hang-up the kernel also
+// signals.
+bool gReadsControllingTerminal = false;
+
+// A hang-up wakes the reader before the kernel sends the terminal's processes SIGHUP and SIGCONT,
+// so the program waits for them: a SIGCONT arriving while the program ends would discard the stop
+// that a leak checker's tracer waits for at exit, and the process would never end. A terminal
+// that is not the controlling one sends no signal, and the program ends at once.
 [[noreturn]] void terminalLost() {
-  for (int waited = 0; waited < 250 && gTerminatingSignal == 0; waited += 10) {
+  const int waitMs = gReadsControllingTerminal ? 3000 : 0;
+  for (int waited = 0; waited < waitMs && gTerminatingSignal == 0; waited += 10) {
     struct timespec step = {0, 10'000'000};
     nanosleep(&step, nullptr);
   }
@@ -78,6 +84,7 @@ constexpr chtype kWrittenCell = A_PROTECT;
 
 NcursesTerminal::NcursesTerminal(Clock& clock) : clock_(clock) {
   std::setlocale(LC_ALL, "");
+  gReadsControllingTerminal = tcgetsid(STDIN_FILENO) == getsid(0);
   decoder_ = KeyDecoder(utf8Locale());
   struct termios saved;
   bool haveSaved = tcgetattr(STDIN_FILENO, &saved) == 0;

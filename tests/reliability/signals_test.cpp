@@ -113,8 +113,11 @@ TEST(Signals, AVanishedTerminalEndsTheProgram) {
 
 // Whether a process runs whose command line names this folder.
 bool gameRunsIn(const std::string& folder) {
-  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-    std::ifstream in(entry.path() / "cmdline");
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry("/proc", error), end; !error && entry != end;
+       entry.increment(error)) {
+    // A process may end while it is read: what cannot be read is no longer running.
+    std::ifstream in(entry->path() / "cmdline");
     std::string cmdline((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (cmdline.find(folder) != std::string::npos && cmdline.find(LONGROOM_BINARY) == 0)
       return true;
@@ -138,7 +141,7 @@ TEST(Signals, EveryGameWhoseTerminalIsClosedEnds) {
   }
   for (auto& t : terminals) ASSERT_TRUE(t->waitFor(kMenu));
   terminals.clear();
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   for (int i = 0; i < kGames; ++i) {
     SCOPED_TRACE(i);
     const std::string dir = folders[static_cast<std::size_t>(i)]->path().string();
