@@ -6,6 +6,23 @@
 #include "store/team_file.h"
 
 namespace longroom {
+namespace {
+
+// Whether the eleven of a team file has an empty place; puts the line into `error`.
+bool elevenHasAGap(const DataDir& dir, const BatchSide& side, std::string& error) {
+  const TeamFile team = TeamFile::read(dir, side.file);
+  for (int place = 1; place <= kSlots; ++place) {
+    // A place holds a player while its position field is its own number.
+    if (team.record(place).position != place) {
+      error = "longroom: " + side.file + " has no player in place " + std::to_string(place) +
+              " of its eleven";
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
 
 std::optional<BatchSide> loadBatchSide(const DataDir& dir, const std::string& code,
                                        std::string& error) {
@@ -27,7 +44,9 @@ std::optional<BatchSide> loadBatchSide(const DataDir& dir, const std::string& co
     error = "longroom: " + *file + " is not a team file";
     return std::nullopt;
   }
-  return BatchSide{loadSide(dir, *file), toUpper(code), *file};
+  BatchSide side{loadSide(dir, *file), toUpper(code), *file};
+  if (elevenHasAGap(dir, side, error)) return std::nullopt;
+  return side;
 }
 
 std::optional<BatchTeams> loadBatchTeams(const DataDir& dir, const std::string& code1,

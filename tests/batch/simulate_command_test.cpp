@@ -8,6 +8,7 @@
 #include "base/clock.h"
 #include "batch/batch_fixture.h"
 #include "store/sample_teams.h"
+#include "store/team_file.h"
 #include "support/virtual_session.h"
 
 namespace longroom {
@@ -47,12 +48,19 @@ TEST(SimulateCommand, BadArgumentsGiveOneLineAndStatusTwo) {
   // Another file holding England under another name: the same team either way round.
   writeSquadFile(DataDir(scratch.path()), "ENB.src", "England B", "ENG", 3);
   scratch.write("plain.txt", "not a folder");
+  // A side whose eleven has an empty third place would play with a nameless player.
+  TeamFile gap = TeamFile::read(DataDir(scratch.path()), "ENG.src");
+  TeamRecord third = gap.record(3);
+  third.position = 99;
+  gap.setRecord(3, third);
+  gap.save(DataDir(scratch.path()), "GAP.src");
   const struct {
     std::vector<std::string> words;
     const char* expected;  // part of the line
   } cases[] = {
       {{"ENG", "XYZ"}, "there is no team XYZ"},
       {{"ENG", "BAD"}, "BAD.src is not a team file"},
+      {{"WIN", "GAP"}, "GAP.src has no player in place 3 of its eleven"},
       {{"ENG", "WIN", "--overs", "24"}, "--overs must be"},
       {{"ENG", "WIN", "--overs", "51"}, "--overs must be"},
       {{"ENG", "WIN", "--matches", "0"}, "--matches needs a whole number"},

@@ -22,21 +22,6 @@ std::vector<std::string> everyTeamCode(const DataDir& dir) {
   return codes;
 }
 
-// Whether the eleven of a team file has an empty place; puts the line into `error`.
-bool elevenHasAGap(const DataDir& dir, const BatchSide& side, std::string& error) {
-  if (!isTeamFile(dir, side.file)) return false;  // a sample team, always whole
-  const TeamFile team = TeamFile::read(dir, side.file);
-  for (int place = 1; place <= kSlots; ++place) {
-    // A place holds a player while its position field is its own number.
-    if (team.record(place).position != place) {
-      error = "longroom: " + side.file + " has no player in place " + std::to_string(place) +
-              " of its eleven";
-      return true;
-    }
-  }
-  return false;
-}
-
 bool sameCode(const std::string& a, const std::string& b) { return toUpper(a) == toUpper(b); }
 
 }  // namespace
@@ -54,7 +39,7 @@ std::optional<std::vector<BatchSide>> loadTournamentSides(const DataDir& dir,
   std::vector<BatchSide> sides;
   for (const std::string& code : wanted) {
     std::optional<BatchSide> side = loadBatchSide(dir, code, error);
-    if (!side || elevenHasAGap(dir, *side, error)) return std::nullopt;
+    if (!side) return std::nullopt;
     for (const BatchSide& earlier : sides) {
       if (earlier.file == side->file) {
         error = "longroom: the team " + side->code + " is given twice";
