@@ -9,6 +9,7 @@
 #include "batch/export_folder.h"
 #include "batch/match_streams.h"
 #include "engine/match_engine.h"
+#include "records/commentary.h"
 #include "records/headless_hooks.h"
 #include "records/match_export.h"
 
@@ -39,6 +40,7 @@ class BatchHooks : public HeadlessHooks {
   BatchHooks(Random& words, MatchFigures& figures) : HeadlessHooks(words), f_(figures) {}
 
   void commentate(int code, MatchState& m) override {
+    if (code == Commentary::kClearRows) return;  // no outcome and, with no screen, nothing to clear
     if (code == 0) {
       int i = outcomeIndex(m.ballCode);
       if (i >= 0) ++f_.outcomes[static_cast<std::size_t>(i)];

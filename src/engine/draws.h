@@ -13,12 +13,13 @@ class Draws {
   virtual int roll(double k) = 0;  // U x k rounded, halves to even
 };
 
+// Called on its own type, as the rules' templates call it, each draw compiles into its caller.
 class RandomDraws final : public Draws {
  public:
   explicit RandomDraws(Random& random) : random_(random) {}
-  void reseed() override { random_.reseed(); }
-  double uniform() override { return random_.uniform(); }
-  int roll(double k) override { return longroom::roll(random_, k); }
+  [[gnu::always_inline]] void reseed() override { random_.reseed(); }
+  [[gnu::always_inline]] double uniform() override { return random_.uniform(); }
+  [[gnu::always_inline]] int roll(double k) override { return longroom::roll(random_, k); }
 
  private:
   Random& random_;

@@ -28,6 +28,9 @@ void HeadlessHooks::closeFiles() {
 }
 
 void HeadlessHooks::commentate(int code, MatchState& m) {
+  // With no screen a clearing request has nothing to do. Returned here, before the commentary
+  // (which inlines into this call), it costs no saving and restoring of registers.
+  if (code == Commentary::kClearRows) return;
   commentary_.commentate(code, m, words_, nullptr, file_.get());
 }
 
