@@ -19,8 +19,13 @@ void HeadlessHooks::openCommentaryFile() {
   if (file_) file_->open();
 }
 
+namespace {
+// Out of line: most matches keep no export, and the test for one then saves no registers.
+[[gnu::noinline]] void addToExport(MatchExport& record, const Delivery& d) { record.add(d); }
+}  // namespace
+
 void HeadlessHooks::recordDelivery(const Delivery& d) {
-  if (export_) export_->add(d);
+  if (export_) addToExport(*export_, d);
 }
 
 void HeadlessHooks::closeFiles() {
