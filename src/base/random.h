@@ -29,6 +29,15 @@ class Random {
     if (!seeded()) mixInClock();
   }
   bool seeded() const { return clock_ == nullptr || seeded_; }
+  // Makes a draw whose value nobody reads: the stream moves on exactly as uniform() moves it,
+  // without working out the value.
+  [[gnu::always_inline]] void skip() { advance(); }
+  // Two generators at the same point of the same stream.
+  bool sameStateAs(const Random& other) const {
+    for (int i = 0; i < 4; ++i)
+      if (state_[i] != other.state_[i]) return false;
+    return true;
+  }
 
  private:
   void mixInClock();
@@ -36,6 +45,10 @@ class Random {
   // xoshiro256**
   [[gnu::always_inline]] std::uint64_t next() {
     const std::uint64_t result = rotl(state_[1] * 5, 7) * 9;
+    advance();
+    return result;
+  }
+  [[gnu::always_inline]] void advance() {
     const std::uint64_t t = state_[1] << 17;
     state_[2] ^= state_[0];
     state_[3] ^= state_[1];
@@ -43,7 +56,6 @@ class Random {
     state_[0] ^= state_[3];
     state_[2] ^= t;
     state_[3] = rotl(state_[3], 45);
-    return result;
   }
   std::uint64_t state_[4];
   Clock* clock_ = nullptr;

@@ -11,6 +11,8 @@ class Draws {
   virtual void reseed() = 0;
   virtual double uniform() = 0;    // U in [0, 1)
   virtual int roll(double k) = 0;  // U x k rounded, halves to even
+  // A draw whose value is not read: the stream moves on as it does for uniform().
+  virtual void skip() { uniform(); }
 };
 
 // Called on its own type, as the rules' templates call it, each draw compiles into its caller.
@@ -20,6 +22,7 @@ class RandomDraws final : public Draws {
   [[gnu::always_inline]] void reseed() override { random_.reseed(); }
   [[gnu::always_inline]] double uniform() override { return random_.uniform(); }
   [[gnu::always_inline]] int roll(double k) override { return longroom::roll(random_, k); }
+  [[gnu::always_inline]] void skip() override { random_.skip(); }
 
  private:
   Random& random_;

@@ -55,5 +55,15 @@ TEST(Random, UniformStaysInTheHalfOpenInterval) {
   }
 }
 
+TEST(Random, ASkippedDrawMovesTheStreamAsADrawDoes) {
+  Random drawn(std::uint64_t{11}), skipped(std::uint64_t{11});
+  for (int i = 0; i < 5; ++i) drawn.uniform();
+  for (int i = 0; i < 5; ++i) skipped.skip();
+  EXPECT_TRUE(skipped.sameStateAs(drawn));
+  EXPECT_EQ(skipped.uniform(), drawn.uniform());
+  skipped.skip();
+  EXPECT_FALSE(skipped.sameStateAs(drawn));
+}
+
 }  // namespace
 }  // namespace longroom
