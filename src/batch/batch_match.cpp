@@ -37,7 +37,9 @@ std::string tossText(const std::string& name, bool bat) {
 // Headless play that keeps the figures of each innings and counts every delivery's outcome.
 class BatchHooks : public HeadlessHooks {
  public:
-  BatchHooks(Random& words, MatchFigures& figures) : HeadlessHooks(words), f_(figures) {}
+  BatchHooks(Random& words, MatchFigures& figures) : HeadlessHooks(words), f_(figures) {
+    setUnwatched();
+  }
 
   void commentate(int code, MatchState& m) override {
     if (code == Commentary::kClearRows) return;  // no outcome and, with no screen, nothing to clear

@@ -31,9 +31,9 @@ bool MatchEngine::playInnings() {
     m_.ballInProgress = true;
     BallEnd end;
     do {
-      hooks_.drawCreaseRows(m_);
+      if (hooks_.watched()) hooks_.drawCreaseRows(m_);
       drawOutcome(m_, random_);
-      readBallKeys();
+      if (hooks_.watched()) readBallKeys();
       end = applyBallResult();
       // A chase ends the moment the target is passed, before a wide is bowled again.
       if (end == BallEnd::Wide && chasePassed()) end = BallEnd::TargetPassed;
@@ -54,7 +54,7 @@ bool MatchEngine::playInnings() {
     }
     m_.bowler().ballsBowled += 1;
     m_.ballInProgress = false;
-    hooks_.drawOverSummary(m_);
+    if (hooks_.watched()) hooks_.drawOverSummary(m_);
     if (m_.inningsBalls % 6 == 0) {
       endOver();
       if (m_.abandoned == 1) return false;
@@ -110,6 +110,7 @@ void MatchEngine::readBallKeys() {
 }
 
 void MatchEngine::pauseAfterBall() {
+  if (!hooks_.watched()) return;
   if (m_.FastMode == -1) hooks_.pause(1);
   if (m_.SlowMode == 1) hooks_.pause(2);
 }

@@ -111,7 +111,7 @@ BallEnd MatchEngine::applyBallResult() {
     // A free hit: the delivery after a no ball cannot dismiss the striker.
     if (m_.previousBallCode == "N" && m_.ballCode == "W") m_.ballCode = "0";
     m_.previousBallCode = m_.ballCode;
-    hooks_.showBallLine(m_);
+    if (hooks_.watched()) hooks_.showBallLine(m_);
     hooks_.commentate(0, m_);
     pauseAfterBall();
     if (m_.abandoned == 1) return BallEnd::Abandoned;
@@ -147,10 +147,11 @@ BallEnd MatchEngine::applyBallResult() {
       hooks_.recordDelivery(told);
       if (chasePassed()) return BallEnd::TargetPassed;
       drawOutcome(m_, random_);
-      readBallKeys();
+      if (hooks_.watched()) readBallKeys();
       continue;
     }
-    hooks_.commentate(9, m_);
+    // Clears the commentary rows: a screen's business.
+    if (hooks_.watched()) hooks_.commentate(9, m_);
 
     const int runs = effect.batsmanRuns;
     BattingSlot& striker = m_.striker();
@@ -182,7 +183,7 @@ BallEnd MatchEngine::applyBallResult() {
     const BallEnd end = code == Ball::Out ? wicket() : BallEnd::Legal;
     hooks_.recordDelivery(told);
     if (end == BallEnd::AllOut) return BallEnd::AllOut;
-    hooks_.drawOverSummary(m_);
+    if (hooks_.watched()) hooks_.drawOverSummary(m_);
     return code == Ball::Wide ? BallEnd::Wide : BallEnd::Legal;
   }
 }

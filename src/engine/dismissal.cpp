@@ -127,15 +127,18 @@ BallEnd MatchEngine::wicket() {
     p.firstBatsman = m_.nonStrikerSlot;
     p.secondBatsman = m_.strikerSlot;
   }
-  hooks_.drawOverSummary(m_);
+  const bool watched = hooks_.watched();
+  if (watched) hooks_.drawOverSummary(m_);
 
   int code = dismiss();
   hooks_.commentate(code, m_);
-  if (m_.FastMode == -1) hooks_.pause(1);
-  hooks_.clearRows(17, 18);
-  hooks_.showDismissedBatsman(m_, m_.strikerSlot);
-  if (m_.FastMode == -1) hooks_.pause(2);
-  hooks_.clearDismissal();
+  if (watched) {
+    if (m_.FastMode == -1) hooks_.pause(1);
+    hooks_.clearRows(17, 18);
+    hooks_.showDismissedBatsman(m_, m_.strikerSlot);
+    if (m_.FastMode == -1) hooks_.pause(2);
+    hooks_.clearDismissal();
+  }
 
   int next = 0;
   for (int s = m_.strikerSlot + 1; s <= kSlots && next == 0; ++s) {
@@ -152,9 +155,11 @@ BallEnd MatchEngine::wicket() {
   if (m_.inningsBalls == m_.inningsBallLimit) return BallEnd::Legal;
   m_.strikerSlot = next;
   m_.batting[next].howOut = "not out";
-  hooks_.showNewBatsman(m_, next);
-  if (m_.FastMode == -1) hooks_.pause(1);
-  hooks_.clearRows(18, 19);
+  if (watched) {
+    hooks_.showNewBatsman(m_, next);
+    if (m_.FastMode == -1) hooks_.pause(1);
+    hooks_.clearRows(18, 19);
+  }
   return BallEnd::Legal;
 }
 

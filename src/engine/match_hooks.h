@@ -65,6 +65,16 @@ class MatchHooks {
                                 const std::string& manOfTheMatch) = 0;
   virtual void waitKey() = 0;
   virtual void showLastScore() = 0;
+
+  // A match nobody watches: between and during deliveries the engine makes none of the calls
+  // that only show, clear or wait (the crease rows, the ball line, the over summary, the
+  // dismissal rows, the over's end) and reads no key. The commentary, the records and every
+  // draw are as in a watched match.
+  bool watched() const { return watched_; }
+  void setUnwatched() { watched_ = false; }
+
+ private:
+  bool watched_ = true;
 };
 
 }  // namespace longroom

@@ -19,15 +19,16 @@ void MatchEngine::endOver() {
   m_.overRuns[k] = m_.overTotals[k] - m_.overTotals[k - 1];
   m_.lastOverTotal = m_.inningsTotal();
 
-  if (k == m_.restrictionOvers) {
+  const bool watched = hooks_.watched();
+  if (k == m_.restrictionOvers && watched) {
     hooks_.showRestrictionsOff();
     if (m_.FastMode == -1) hooks_.pause(1);
     hooks_.clearRows(23, 23);
   }
   std::swap(m_.strikerSlot, m_.nonStrikerSlot);
-  hooks_.clearRows(7, 13);
-  if ((k % 15 == 0 && m_.FastMode == -1) || m_.wicketsDown >= 10 ||
-      m_.inningsBalls == m_.inningsBallLimit) {
+  if (watched) hooks_.clearRows(7, 13);
+  if (watched && ((k % 15 == 0 && m_.FastMode == -1) || m_.wicketsDown >= 10 ||
+                  m_.inningsBalls == m_.inningsBallLimit)) {
     hooks_.showGraph(m_);
   }
   random_.reseed();
@@ -47,6 +48,7 @@ void MatchEngine::endOver() {
     for (int s = 1; s <= kSlots; ++s) largest = std::max(largest, m_.fielding[s].spellOrder);
     m_.bowler().spellOrder = 1 + largest;
   }
+  if (!watched) return;
   if (m_.FastMode == -1) {
     hooks_.showOverEndCards(m_);
   } else {

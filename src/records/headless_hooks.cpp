@@ -50,6 +50,7 @@ void HeadlessHooks::recordResult(MatchState& m, const std::string& manOfTheMatch
 void playHeadlessMatch(MatchState& m, Random& random, Random& words) {
   loadInningsSlots(m, m.battingSide());
   HeadlessHooks hooks(words);
+  hooks.setUnwatched();
   MatchEngine(m, random, hooks).play();
 }
 

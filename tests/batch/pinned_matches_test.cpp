@@ -59,21 +59,45 @@ constexpr PinnedMatch kPinned[] = {
     {"MIL", "CLO", 30, 4, 490760, 0x21d0aad5d49fff6cull},
 };
 
+// A pinned match played headless into a folder of its own: its files' hash and both streams.
+struct HeadlessPlay {
+  std::uint64_t hash;
+  Random random, words;
+};
+
+HeadlessPlay playPinned(const PinnedMatch& p, bool watched) {
+  ScratchDir folder;
+  DataDir dir(folder.path());
+  installSampleTeamsIfEmpty(dir);
+  std::string error;
+  BatchTeams teams = *loadBatchTeams(dir, p.team1, p.team2, error);
+  Random random(p.seed), words(wordsSeed(p.seed));
+  MatchState m = startBatchMatch(teams, p.overs, p.pitch, random);
+  loadInningsSlots(m, m.battingSide());
+  writeScoreFileHeader(dir, m, VirtualClock().today());
+  HeadlessHooks hooks(words, &dir);
+  if (!watched) hooks.setUnwatched();
+  MatchEngine(m, random, hooks).play();
+  return {filesHash(folder), random, words};
+}
+
 TEST(PinnedSeeds, HeadlessMatchesWriteTheSameFilesAsEver) {
   for (const PinnedMatch& p : kPinned) {
     SCOPED_TRACE(std::string(p.team1) + " v " + p.team2 + " seed " + std::to_string(p.seed));
-    ScratchDir folder;
-    DataDir dir(folder.path());
-    installSampleTeamsIfEmpty(dir);
-    std::string error;
-    BatchTeams teams = *loadBatchTeams(dir, p.team1, p.team2, error);
-    Random random(p.seed), words(wordsSeed(p.seed));
-    MatchState m = startBatchMatch(teams, p.overs, p.pitch, random);
-    loadInningsSlots(m, m.battingSide());
-    writeScoreFileHeader(dir, m, VirtualClock().today());
-    HeadlessHooks hooks(words, &dir);
-    MatchEngine(m, random, hooks).play();
-    EXPECT_EQ(filesHash(folder), p.hash) << "0x" << std::hex << filesHash(folder);
+    const std::uint64_t hash = playPinned(p, true).hash;
+    EXPECT_EQ(hash, p.hash) << "0x" << std::hex << hash;
+  }
+}
+
+// With nobody watching the engine skips the calls that only show or wait: the same match, the
+// same files, every draw of both streams made.
+TEST(PinnedSeeds, AMatchNobodyWatchesIsTheMatchAWatcherSees) {
+  for (const PinnedMatch& p : kPinned) {
+    SCOPED_TRACE(std::string(p.team1) + " v " + p.team2 + " seed " + std::to_string(p.seed));
+    const HeadlessPlay watched = playPinned(p, true), unwatched = playPinned(p, false);
+    EXPECT_EQ(unwatched.hash, watched.hash);
+    EXPECT_TRUE(unwatched.random.sameStateAs(watched.random));
+    EXPECT_TRUE(unwatched.words.sameStateAs(watched.words));
   }
 }
 

@@ -15,7 +15,9 @@ namespace {
 class TournamentHooks : public HeadlessHooks {
  public:
   TournamentHooks(Random& words, FixtureResult& result, const MatchWatch* watch)
-      : HeadlessHooks(words, watch ? watch->records : nullptr), result_(result), watch_(watch) {}
+      : HeadlessHooks(words, watch ? watch->records : nullptr), result_(result), watch_(watch) {
+    setUnwatched();
+  }
 
   void recordInnings(MatchState& m) override {
     InningsScore& in = result_.innings[static_cast<std::size_t>(m.inningsNumber - 1)];
