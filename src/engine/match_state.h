@@ -8,34 +8,15 @@
 #include <string_view>
 
 #include "engine/ball_code.h"
+#include "engine/held_text.h"
 
 namespace longroom {
 
 inline constexpr int kSlots = 11;
 inline constexpr int kMaxOvers = 50;
 
-// A text of a squad entry, held in place so that a copied squad owns no memory; team files
-// store these texts in 20 or 22 characters.
-class SquadText {
- public:
-  static constexpr std::size_t kCapacity = 31;
-
-  SquadText& operator=(std::string_view text) {
-    if (text.size() > kCapacity) throw std::length_error("a squad text of over 31 characters");
-    text.copy(bytes_.data(), text.size());
-    size_ = static_cast<std::uint8_t>(text.size());
-    return *this;
-  }
-  operator std::string_view() const { return {bytes_.data(), size_}; }
-  operator std::string() const { return std::string(std::string_view(*this)); }
-  friend bool operator==(const SquadText& a, std::string_view b) {
-    return std::string_view(a) == b;
-  }
-
- private:
-  std::array<char, kCapacity> bytes_{};
-  std::uint8_t size_ = 0;
-};
+// The texts of a squad entry: team files store them in 20 or 22 characters.
+using SquadText = HeldText;
 
 // One player of one of the two sides as loaded from its team file.
 struct SquadEntry {
@@ -49,23 +30,23 @@ struct SquadEntry {
 
 // One batting position of the side now batting.
 struct BattingSlot {
-  std::string name;      // 20 characters as stored
-  std::string batStyle;  // 20 characters as stored
+  HeldText name;      // 20 characters as stored
+  HeldText batStyle;  // 20 characters as stored
   // Empty: has not batted; "not out" from the moment he comes in; then the dismissal text
   // (at most 30 characters).
-  std::string howOut;
+  HeldText howOut;
   int runs = 0;
   int ballsFaced = 0;
   int fours = 0;
   int sixes = 0;
   int battingAverage = 0;
-  std::string shortName;  // padded with blanks to 15 characters
+  HeldText shortName;  // padded with blanks to 15 characters
 };
 
 // One player of the side now fielding.
 struct FieldingSlot {
-  std::string name;       // 20 characters as stored
-  std::string bowlStyle;  // 22 characters as stored; "Keeper" for the chosen wicket-keeper
+  HeldText name;       // 20 characters as stored
+  HeldText bowlStyle;  // 22 characters as stored; "Keeper" for the chosen wicket-keeper
   // What bowlStyle names, read whenever it is set (readBowlingKinds): the innings-start choices
   // and the choice of the next bowler test them at every attempt.
   bool paceStyle = false, keeperStyle = false, spinStyle = false, breakStyle = false;
@@ -76,7 +57,7 @@ struct FieldingSlot {
   int bowlingAverage = 0;
   int noBallsBowled = 0;
   int widesBowled = 0;
-  std::string shortName;  // padded with blanks to 15 characters
+  HeldText shortName;  // padded with blanks to 15 characters
   int spellOrder = 0;
   int catches = 0;
   int stumpings = 0;

@@ -13,18 +13,30 @@ TEST(CountText, IsTheNumberTextOfTheWholeNumber) {
   }
 }
 
-TEST(SquadText, HoldsATextOfUpTo31CharactersAsGiven) {
+TEST(HeldText, HoldsATextOfUpTo31CharactersAsGiven) {
   for (std::size_t length : {0, 1, 20, 22, 31}) {
     const std::string given = std::string(length - length / 2, 'x') + std::string(length / 2, '\0');
-    SquadText t;
+    HeldText t;
     t = given;
     EXPECT_EQ(std::string_view(t), given) << length;
     EXPECT_EQ(std::string(t), given) << length;
-    SquadText copied = t;
+    HeldText copied = t;
     EXPECT_EQ(copied, given) << length;
   }
-  SquadText t;
+  HeldText t;
   EXPECT_THROW(t = std::string(32, 'x'), std::length_error);
+}
+
+TEST(HeldText, PadsAndCutsAsAStringDoes) {
+  HeldText t("Gooch");
+  t.resize(8, ' ');
+  EXPECT_EQ(t, "Gooch   ");
+  t.resize(3);
+  EXPECT_EQ(t, "Goo");
+  EXPECT_EQ("c. " + t + "!", "c. Goo!");
+  EXPECT_EQ(t.find("o"), 1u);
+  EXPECT_EQ(HeldText("b. Ambrose").substr(3), "Ambrose");
+  EXPECT_THROW(t.resize(32, ' '), std::length_error);
 }
 
 }  // namespace
