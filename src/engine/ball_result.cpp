@@ -19,26 +19,31 @@ namespace {
 // The ball codes the result of a delivery knows.
 enum class Ball { Dot, One, Two, Three, Four, Six, LegBye, FourByes, OneBye, NoBall, Wide, Out };
 
+// What a code adds to the figures, read from the table rather than tested code by code: the
+// code of a delivery is random, and a branch on it is mispredicted as often as it is taken.
 struct CodeEffect {
   Ball ball;
   std::string_view word;
   int batsmanRuns;
   Extra extra;
   int extraRuns;
+  int byes = 0, legByes = 0, wides = 0;
+  int fours = 0, sixes = 0;
+  bool batsmenCross = false;
 };
 
 constexpr std::array<CodeEffect, 12> kCodeEffects{{
     {Ball::Dot, ", no run", 0, Extra::None, 0},
-    {Ball::One, ", one run", 1, Extra::None, 0},
+    {Ball::One, ", one run", 1, Extra::None, 0, 0, 0, 0, 0, 0, true},
     {Ball::Two, ", two runs", 2, Extra::None, 0},
-    {Ball::Three, ", three runs", 3, Extra::None, 0},
-    {Ball::Four, ", FOUR", 4, Extra::None, 0},
-    {Ball::Six, ", SIX", 6, Extra::None, 0},
-    {Ball::LegBye, ", legbye", 0, Extra::LegBye, 1},
-    {Ball::FourByes, ", 4 byes", 0, Extra::Bye, 4},
-    {Ball::OneBye, ", 1 bye", 0, Extra::Bye, 1},
+    {Ball::Three, ", three runs", 3, Extra::None, 0, 0, 0, 0, 0, 0, true},
+    {Ball::Four, ", FOUR", 4, Extra::None, 0, 0, 0, 0, 1, 0},
+    {Ball::Six, ", SIX", 6, Extra::None, 0, 0, 0, 0, 0, 1},
+    {Ball::LegBye, ", legbye", 0, Extra::LegBye, 1, 0, 1, 0, 0, 0, true},
+    {Ball::FourByes, ", 4 byes", 0, Extra::Bye, 4, 4},
+    {Ball::OneBye, ", 1 bye", 0, Extra::Bye, 1, 1, 0, 0, 0, 0, true},
     {Ball::NoBall, ", no ball", 0, Extra::NoBall, 1},
-    {Ball::Wide, ", wide", 0, Extra::Wide, 1},
+    {Ball::Wide, ", wide", 0, Extra::Wide, 1, 0, 0, 1},
     {Ball::Out, ", OUT", 0, Extra::None, 0},
 }};
 
@@ -70,9 +75,14 @@ const CodeEffect* effectOf(std::string_view code) {
 }
 
 constexpr std::array<int, 5> kMilestones{50, 100, 150, 200, 194};
-constexpr int kFirstMilestone = std::ranges::min(kMilestones);
 
-void changeEnds(MatchState& m) { std::swap(m.strikerSlot, m.nonStrikerSlot); }
+// The first milestone above a score (past the last, one no score reaches).
+constexpr int nextMilestone(int runs) {
+  int next = 1 << 30;
+  for (int milestone : kMilestones)
+    if (milestone > runs && milestone < next) next = milestone;
+  return next;
+}
 
 }  // namespace
 
@@ -133,13 +143,10 @@ BallEnd MatchEngine::applyBallResult() {
     told.dismissal = Dismissal::None;
     told.fielder = 0;
     FieldingSlot& bowler = m_.bowler();
-    if (code == Ball::OneBye) m_.byes += 1;
-    if (code == Ball::FourByes) m_.byes += 4;
-    if (code == Ball::Wide) {
-      m_.wides += 1;
-      bowler.widesBowled += 1;
-      bowler.runsConceded += 1;
-    }
+    m_.byes += effect.byes;
+    m_.wides += effect.wides;
+    bowler.widesBowled += effect.wides;
+    bowler.runsConceded += effect.wides;
     if (code == Ball::NoBall) {
       m_.noBalls += 1;
       bowler.noBallsBowled += 1;
@@ -155,7 +162,9 @@ BallEnd MatchEngine::applyBallResult() {
 
     const int runs = effect.batsmanRuns;
     BattingSlot& striker = m_.striker();
-    if (runs > 0 && striker.runs + runs >= kFirstMilestone) {
+    // One test whose answer is nearly always no: whether a ball scores is random, and a branch
+    // on it mispredicts as often as not.
+    if (striker.runs + runs >= nextMilestone(striker.runs)) {
       for (int milestone : kMilestones) {
         if (striker.runs < milestone && striker.runs + runs >= milestone) {
           hooks_.commentate(milestone, m_);
@@ -165,21 +174,18 @@ BallEnd MatchEngine::applyBallResult() {
     striker.ballsFaced += 1;
     // A legal ball is complete once it has been faced: from here on, a dismissal included, the
     // screens count it.
-    if (code != Ball::Wide) m_.ballInProgress = false;
-    // The striker who faced a single bye has his ball faced before the batsmen cross.
-    if (code == Ball::OneBye) changeEnds(m_);
-    if (code == Ball::LegBye) {
-      m_.legByes += 1;
-      changeEnds(m_);
-    }
-    if (runs > 0) {
-      bowler.runsConceded += runs;
-      striker.runs += runs;
-      m_.batsmenRuns += runs;
-      if (code == Ball::Four) striker.fours += 1;
-      if (code == Ball::Six) striker.sixes += 1;
-      if (code == Ball::One || code == Ball::Three) changeEnds(m_);
-    }
+    m_.ballInProgress = m_.ballInProgress && code == Ball::Wide;
+    m_.legByes += effect.legByes;
+    bowler.runsConceded += runs;
+    striker.runs += runs;
+    m_.batsmenRuns += runs;
+    striker.fours += effect.fours;
+    striker.sixes += effect.sixes;
+    // The batsman who faced the ball has it and its runs before the batsmen cross.
+    // Exchanged through a mask, which no compiler turns into a branch on the random code.
+    const int crossing = (m_.strikerSlot ^ m_.nonStrikerSlot) & -int{effect.batsmenCross};
+    m_.strikerSlot ^= crossing;
+    m_.nonStrikerSlot ^= crossing;
     const BallEnd end = code == Ball::Out ? wicket() : BallEnd::Legal;
     hooks_.recordDelivery(told);
     if (end == BallEnd::AllOut) return BallEnd::AllOut;
