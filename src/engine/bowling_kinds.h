@@ -44,34 +44,24 @@ constexpr bool startsWithLetters(std::string_view text, std::string_view word) {
   return true;
 }
 
-// Sets the slot's kinds from its bowling style text, read in one pass: a kind's word is found
-// where its first letter stands (trailing blanks begin no word).
+// Sets the slot's kinds from its bowling style text, read in one pass: a kind's word may start
+// at any letter (trailing blanks begin no word). Every word is looked for at every letter, with
+// no jump on the letter, which a table of jumps would mispredict letter after letter.
 inline void readBowlingKinds(FieldingSlot& f) {
   std::string_view style = f.bowlStyle;
   style = style.substr(0, style.find_last_not_of(' ') + 1);
-  f.paceStyle = f.keeperStyle = f.spinStyle = f.breakStyle = false;
+  bool pace = false, keeper = false, spin = false, legBreak = false;
   for (std::size_t i = 0; i < style.size(); ++i) {
     const std::string_view rest = style.substr(i);
-    switch (style[i] | 0x20) {
-      case 'f':
-        f.paceStyle = f.paceStyle || startsWithLetters(rest, "fast");
-        break;
-      case 'm':
-        f.paceStyle = f.paceStyle || startsWithLetters(rest, "med");
-        break;
-      case 'k':
-        f.keeperStyle = f.keeperStyle || startsWithLetters(rest, "keep");
-        break;
-      case 's':
-        f.spinStyle = f.spinStyle || startsWithLetters(rest, "spin");
-        break;
-      case 'b':
-        f.breakStyle = f.breakStyle || startsWithLetters(rest, "break");
-        break;
-      default:
-        break;
-    }
+    pace |= startsWithLetters(rest, "fast") | startsWithLetters(rest, "med");
+    keeper |= startsWithLetters(rest, "keep");
+    spin |= startsWithLetters(rest, "spin");
+    legBreak |= startsWithLetters(rest, "break");
   }
+  f.paceStyle = pace;
+  f.keeperStyle = keeper;
+  f.spinStyle = spin;
+  f.breakStyle = legBreak;
 }
 
 }  // namespace longroom

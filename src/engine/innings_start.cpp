@@ -60,7 +60,38 @@ bool slotsHoldSides(const MatchState& m, int battingSide, int fieldingSide) {
   return true;
 }
 
+// The names of two sides' slots 1 to 11 and their short names, padded to 15.
+struct NamedSides {
+  std::array<HeldText, kSlots> names[2], shortNames[2];
+  bool named = false;
+
+  bool holds(int side, const std::array<BattingSlot, kSlots + 1>& slots) const {
+    for (int i = 1; i <= kSlots; ++i)
+      if (names[side][i - 1] != slots[i].name) return false;
+    return true;
+  }
+  bool holds(int side, const std::array<FieldingSlot, kSlots + 1>& slots) const {
+    for (int i = 1; i <= kSlots; ++i)
+      if (names[side][i - 1] != slots[i].name) return false;
+    return true;
+  }
+};
+
+// A batch plays the same two sides match after match, and short names depend on the names of
+// both sides alone: the last two sides this thread named are named again without the work.
+thread_local NamedSides lastNamed;
+
 void setShortNames(MatchState& m) {
+  for (int batting : {0, 1}) {
+    if (lastNamed.named && lastNamed.holds(batting, m.batting) &&
+        lastNamed.holds(1 - batting, m.fielding)) {
+      for (int i = 1; i <= kSlots; ++i) {
+        m.batting[i].shortName = lastNamed.shortNames[batting][i - 1];
+        m.fielding[i].shortName = lastNamed.shortNames[1 - batting][i - 1];
+      }
+      return;
+    }
+  }
   std::array<std::string_view, kSlots> batNames, fieldNames;
   for (int i = 1; i <= kSlots; ++i) {
     batNames[i - 1] = m.batting[i].name;
@@ -71,7 +102,12 @@ void setShortNames(MatchState& m) {
   for (int i = 1; i <= kSlots; ++i) {
     m.batting[i].shortName.assign(shortNames.batting[i - 1]).resize(15, ' ');
     m.fielding[i].shortName.assign(shortNames.fielding[i - 1]).resize(15, ' ');
+    lastNamed.names[0][i - 1] = m.batting[i].name;
+    lastNamed.names[1][i - 1] = m.fielding[i].name;
+    lastNamed.shortNames[0][i - 1] = m.batting[i].shortName;
+    lastNamed.shortNames[1][i - 1] = m.fielding[i].shortName;
   }
+  lastNamed.named = true;
 }
 
 }  // namespace

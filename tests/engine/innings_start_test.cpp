@@ -53,6 +53,23 @@ TEST(InningsSlots, ShortNamesOfTheSecondInningsAreThoseOfAFreshLoad) {
   }
 }
 
+TEST(InningsSlots, EveryLoadNamesTheSidesItIsGivenWhateverWasLoadedBefore) {
+  MatchState plain = setUpMatch(), renamed = setUpMatch();
+  renamed.squads[1][4].name = TeamRecord::field("Ian Marshall", 20);
+  for (int battingSide : {1, 2, 2, 1}) {
+    for (MatchState* m : {&plain, &renamed, &plain}) {
+      m->batting = {};
+      m->fielding = {};
+      loadInningsSlots(*m, battingSide);
+      const HeldText& slot4 = battingSide == 1 ? m->batting[4].shortName : m->fielding[4].shortName;
+      EXPECT_EQ(trimRight(slot4), m == &plain ? "Lamb" : "I Marshall") << battingSide;
+      const HeldText& other8 =
+          battingSide == 1 ? m->fielding[8].shortName : m->batting[8].shortName;
+      EXPECT_EQ(trimRight(other8), m == &plain ? "Marshall" : "M Marshall") << battingSide;
+    }
+  }
+}
+
 // The fielding side of the first innings with the given styles and bowling averages.
 MatchState fieldingSide(const std::vector<std::pair<const char*, int>>& bowlers) {
   MatchState m = setUpMatch();
