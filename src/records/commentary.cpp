@@ -29,6 +29,10 @@ bool isMilestone(int code) {
 }
 bool notOut(const BattingSlot& b) { return b.howOut.find("not out") != std::string::npos; }
 
+bool outForNothing(int code, const MatchState& m) {
+  return isDismissal(code) && !notOut(m.striker()) && m.striker().runs == 0;
+}
+
 CallWords drawCallWords(int code, const MatchState& m, Random& words) {
   words.reseed();
   CallWords w{.phrases = buildPhraseTables(words)};
@@ -46,9 +50,26 @@ CallWords drawCallWords(int code, const MatchState& m, Random& words) {
     w.milestonePick = pick(words, 2);
   }
   // Only the dismissal call itself: a later call for the same striker must not repeat it.
-  w.duck = isDismissal(code) && !notOut(m.striker()) && m.striker().runs == 0;
+  w.duck = outForNothing(code, m);
   if (w.duck) w.outForADuck = roll(words, 1) == 1;
   return w;
+}
+
+// Out of line: the seeded calls then keep no room for the words they do not work out.
+[[gnu::noinline]] void drawCallWordsOf(int code, const MatchState& m, Random& words) {
+  drawCallWords(code, m, words);
+}
+
+// The draws of drawCallWords after the phrase tables for a dismissal or a milestone, a few calls
+// a match: out of line, so the deliveries' calls save no registers for them.
+[[gnu::noinline]] void skipEventWords(int code, const MatchState& m, Random& words) {
+  if (code == 4) {
+    words.reseed();
+    if (roll(words, 1) != 1) words.skip();  // no mix-up: which of the fielder's comments
+  } else if ((isDismissal(code) && code != 5) || code == 50 || code == 100) {
+    words.skip();
+  }
+  if (outForNothing(code, m)) words.skip();
 }
 
 std::string runOutLine(const MatchState& m, const CallWords& drawn, CommentaryScreen* screen) {
@@ -72,11 +93,30 @@ void Commentary::commentateEvent(int code, MatchState& m, Random& words, Comment
     screen->clearRow(18);
   }
   if (code == kClearRows) return;
-  const CallWords drawn = drawCallWords(code, m, words);
   // With no screen and no file the line goes nowhere: only its draws are made.
-  if (screen != nullptr || file != nullptr) say(code, m, drawn, screen, file);
+  if (screen != nullptr || file != nullptr) {
+    say(code, m, drawCallWords(code, m, words), screen, file);
+  } else {
+    drawUnsaidWords(code, m, words);
+  }
   lastCommentaryCode = m.ballCode;
   lastCommentaryBall = m.inningsBalls;
+}
+
+void Commentary::drawUnsaidWords(int code, const MatchState& m, Random& words) {
+  if (code == kClearRows) return;
+  // A stream with no seed mixes the clock in at every reseed: it makes the plain draws, reseeds
+  // and all. A seeded one reseeds without a change, and its calls need not be made.
+  if (!words.seeded()) {
+    drawCallWordsOf(code, m, words);
+    return;
+  }
+  skipPhraseTables(words);
+  if (code == 0) {
+    skipDeliveryWords(m.ballCode, words);
+  } else if (code > 0) {
+    skipEventWords(code, m, words);
+  }
 }
 
 void Commentary::say(int code, const MatchState& m, const CallWords& drawn,

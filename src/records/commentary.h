@@ -42,6 +42,11 @@ class Commentary {
     }
   }
 
+  // The word draws of a call whose line goes nowhere, with no screen and no file: the same draws
+  // in the same order as a call that says it, without working out the values no later draw
+  // depends on. Keeps no record of the call: with no file nothing reads one.
+  static void drawUnsaidWords(int commentaryCode, const MatchState& m, Random& words);
+
   // ballCode as the previous call saw it; after a no ball its line waits for the next ball's.
   BallCode lastCommentaryCode;
   int lastCommentaryBall = 0;

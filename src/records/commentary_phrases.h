@@ -41,6 +41,16 @@ inline PhraseTables buildPhraseTables(Random& words) {
   return t;
 }
 
+// The same draws as buildPhraseTables when no phrase is wanted: only the drop's roll is worked
+// out, for it decides whether the dropping fielder is drawn.
+[[gnu::always_inline]] inline void skipPhraseTables(Random& words) {
+  words.skip();
+  if (roll(words, 6) == 1) words.skip();
+  words.skip();
+  words.skip();
+  words.skip();
+}
+
 // The word draws of a delivery's comment, made whether or not the comment is wanted.
 struct DeliveryWords {
   int phrase = -1;                            // which phrase of a code that starts with its runs
@@ -53,13 +63,17 @@ inline int leadingRuns(std::string_view ballCode) {
   return !ballCode.empty() && ballCode[0] >= '0' && ballCode[0] <= '9' ? ballCode[0] - '0' : 0;
 }
 
+// How many phrases a delivery that starts with `runs` has to choose from; 0 for a number no
+// delivery scores.
+inline constexpr int kPhrasesOfRuns[] = {8, 5, 4, 4, 5, 0, 5};
+constexpr int phrasesOfRuns(int runs) { return runs <= 6 ? kPhrasesOfRuns[runs] : 0; }
+
 // Draws into d the words of the delivery in ballCode.
 inline void drawDeliveryWords(const BallCode& ballCode, Random& words, DeliveryWords& d) {
   const int kind = leadingRuns(ballCode);
   const bool wide = ballCode == "D", noBall = ballCode == "N";
   // The phrase is drawn for every code, a wicket and the extras included.
-  static constexpr int kPhrasesOfRuns[] = {8, 5, 4, 4, 5, 0, 5};
-  if (kind <= 6 && kPhrasesOfRuns[kind] > 0) d.phrase = pick(words, kPhrasesOfRuns[kind]) - 1;
+  if (phrasesOfRuns(kind) > 0) d.phrase = pick(words, phrasesOfRuns(kind)) - 1;
   if (wide) {
     words.reseed();
     d.wayward = roll(words, 1) == 1;
@@ -67,6 +81,16 @@ inline void drawDeliveryWords(const BallCode& ballCode, Random& words, DeliveryW
   } else if (noBall) {
     d.overstepping = roll(words, 1) == 1;
     d.inches = roll(words, 2) == 1;
+  }
+}
+
+// The same draws as drawDeliveryWords from a seeded stream (whose reseed changes nothing) when
+// the comment is not wanted: none of their values decides what is drawn after them.
+[[gnu::always_inline]] inline void skipDeliveryWords(const BallCode& ballCode, Random& words) {
+  if (phrasesOfRuns(leadingRuns(ballCode)) > 0) words.skip();
+  if (ballCode == "D" || ballCode == "N") {
+    words.skip();
+    words.skip();
   }
 }
 

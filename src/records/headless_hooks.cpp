@@ -33,9 +33,17 @@ void HeadlessHooks::closeFiles() {
 }
 
 void HeadlessHooks::commentate(int code, MatchState& m) {
-  // With no screen a clearing request has nothing to do. Returned here, before the commentary
-  // (which inlines into this call), it costs no saving and restoring of registers.
+  // With no screen a clearing request has nothing to do; with no file a line goes nowhere, and
+  // only its word draws are made. Neither saves or restores registers for the file's work.
   if (code == Commentary::kClearRows) return;
+  if (file_) {
+    commentateIntoFile(code, m);
+  } else {
+    Commentary::drawUnsaidWords(code, m, words_);
+  }
+}
+
+void HeadlessHooks::commentateIntoFile(int code, MatchState& m) {
   commentary_.commentate(code, m, words_, nullptr, file_.get());
 }
 

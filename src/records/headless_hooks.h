@@ -32,6 +32,9 @@ class HeadlessHooks : public QuietHooks {
   void exportTo(MatchExport* record) { export_ = record; }
 
  private:
+  // Out of line: a call with no file then saves no registers for one.
+  [[gnu::noinline]] void commentateIntoFile(int code, MatchState& m);
+
   Random& words_;
   const DataDir* records_;
   std::unique_ptr<CommentaryFile> file_;
