@@ -1,6 +1,7 @@
 #include "batch/batch_match.h"
 
 #include <optional>
+#include <utility>
 
 #include "base/number_format.h"
 #include "base/random.h"
@@ -62,11 +63,18 @@ class BatchHooks : public HeadlessHooks {
       in.batsmenRuns += b.runs;
       in.fours += b.fours;
       in.sixes += b.sixes;
-      TopScore score{b.runs, b.howOut == "not out", trimRight(b.name), in.side, f_.number};
-      if (!b.howOut.empty() && betterScore(score, f_.topScore)) f_.topScore = score;
+      // The name is no part of the comparison: it is put together only for the better figures.
+      TopScore score{b.runs, b.howOut == "not out", {}, in.side, f_.number};
+      if (!b.howOut.empty() && betterScore(score, f_.topScore)) {
+        score.name = trimRight(b.name);
+        f_.topScore = std::move(score);
+      }
       const FieldingSlot& f = m.fielding[s];
-      BestBowling bowling{f.wickets, f.runsConceded, trimRight(f.name), 3 - in.side, f_.number};
-      if (f.ballsBowled > 0 && betterBowling(bowling, f_.bestBowling)) f_.bestBowling = bowling;
+      BestBowling bowling{f.wickets, f.runsConceded, {}, 3 - in.side, f_.number};
+      if (f.ballsBowled > 0 && betterBowling(bowling, f_.bestBowling)) {
+        bowling.name = trimRight(f.name);
+        f_.bestBowling = std::move(bowling);
+      }
     }
   }
 
