@@ -27,8 +27,10 @@ class WordsOfTheMatch : public HeadlessHooks {
       : HeadlessHooks(words, records), words_(words) {}
 
   void commentate(int code, MatchState& m) override {
+    if (code == Commentary::kClearRows) return;  // a watched match's only, and it draws nothing
     ++calls[code];
-    if (code == 0) ++calls[m.ballCode == "D" ? kWide : m.ballCode == "N" ? kNoBall : 0];
+    if (code == 0 && m.ballCode == "D") ++calls[kWide];
+    if (code == 0 && m.ballCode == "N") ++calls[kNoBall];
     if (code >= 1 && code <= 6 && m.striker().runs == 0) ++calls[kDuck];
     HeadlessHooks::commentate(code, m);
   }
@@ -63,6 +65,8 @@ PlayedMatch play(std::uint64_t seed, int overs, bool writeFiles) {
   }
   loadInningsSlots(p.m, p.m.battingSide());
   WordsOfTheMatch hooks(p.words, writeFiles ? &dir : nullptr);
+  // As simulate and the bench play it: nobody watches a match that writes nothing.
+  if (!writeFiles) hooks.setUnwatched();
   MatchEngine(p.m, p.random, hooks).play();
   EXPECT_TRUE(hooks.atTheEnd.has_value());
   if (hooks.atTheEnd) p.words = *hooks.atTheEnd;
