@@ -9,7 +9,8 @@ namespace longroom {
 
 void MatchEngine::play() {
   hooks_.setPauseScale(pauseScale(m_));
-  hooks_.showMatchConstants(setMatchConstants(m_));
+  applyMatchConstants(m_);
+  if (hooks_.watched()) hooks_.showMatchConstants(matchConstantsLine(m_));
   do {
     startInnings();
   } while (endInnings(!playInnings()));

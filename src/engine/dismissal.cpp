@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -15,20 +17,38 @@ namespace {
 // Commentary codes of the dismissals.
 constexpr int kCaught = 1, kLbw = 2, kBowled = 3, kRunOut = 4, kStumped = 5, kCaughtKeeper = 6;
 
-std::string nameOf(const FieldingSlot& f) { return trimRight(f.shortName); }
-
-void storeHowOut(BattingSlot& b, const std::string& text) { b.howOut = text.substr(0, 30); }
-
-std::string paddedTo15(const std::string& text) {
-  return text.size() >= 15 ? text : text + std::string(15 - text.size(), ' ');
+std::string_view nameOf(const FieldingSlot& f) {
+  const std::string_view name = f.shortName;
+  return name.substr(0, name.find_last_not_of(' ') + 1);
 }
+
+// A dismissal text put together in place: at most its first 30 characters are kept.
+class HowOutText {
+ public:
+  HowOutText& operator<<(std::string_view part) {
+    const std::size_t n = std::min(part.size(), text_.size() - size_);
+    part.copy(text_.data() + size_, n);
+    size_ += n;
+    return *this;
+  }
+  // Blanks up to column 15 of the text (none when it is already that long).
+  HowOutText& padTo15() {
+    while (size_ < 15) text_[size_++] = ' ';
+    return *this;
+  }
+  void storeIn(BattingSlot& b) const { b.howOut = std::string_view(text_.data(), size_); }
+
+ private:
+  std::array<char, 30> text_{};
+  std::size_t size_ = 0;
+};
 
 }  // namespace
 
 int MatchEngine::dismiss() {
   BattingSlot& out = m_.striker();
   FieldingSlot& bowler = m_.bowler();
-  const std::string by = "b. " + nameOf(bowler);
+  const std::string_view bowlerName = nameOf(bowler);
   auto told = [&](Dismissal kind, int fielder) {
     delivery_.dismissal = kind;
     delivery_.fielder = static_cast<std::uint8_t>(fielder);
@@ -37,10 +57,10 @@ int MatchEngine::dismiss() {
   auto caught = [&](int f) {
     FieldingSlot& fielder = m_.fielding[f];
     if (f == m_.bowlerSlot) {
-      storeHowOut(out, std::string(11, ' ') + "c & b. " + nameOf(bowler));
+      (HowOutText() << "           c & b. " << bowlerName).storeIn(out);
       told(Dismissal::CaughtAndBowled, f);
     } else {
-      storeHowOut(out, paddedTo15("c. " + nameOf(fielder)) + by);
+      ((HowOutText() << "c. " << nameOf(fielder)).padTo15() << "b. " << bowlerName).storeIn(out);
       told(Dismissal::Caught, f);
     }
     fielder.catches += 1;
@@ -49,21 +69,21 @@ int MatchEngine::dismiss() {
     return kCaught;
   };
   auto lbw = [&] {
-    storeHowOut(out, "lbw" + std::string(12, ' ') + by);
+    (HowOutText() << "lbw            b. " << bowlerName).storeIn(out);
     told(Dismissal::Lbw, 0);
     bowler.wickets += 1;
     return kLbw;
   };
   auto bowledOrLbw = [&] {
     if (roll(random_, 5) == 1) return lbw();
-    storeHowOut(out, std::string(15, ' ') + "b. " + bowler.shortName);
+    (HowOutText() << "               b. " << bowler.shortName).storeIn(out);
     told(Dismissal::Bowled, 0);
     bowler.wickets += 1;
     return kBowled;
   };
   auto caughtByKeeper = [&] {
     FieldingSlot& keeper = m_.fielding[m_.keeperSlot];
-    storeHowOut(out, paddedTo15("c. " + nameOf(keeper)) + by);
+    ((HowOutText() << "c. " << nameOf(keeper)).padTo15() << "b. " << bowlerName).storeIn(out);
     told(Dismissal::Caught, m_.keeperSlot);
     keeper.catches += 1;
     bowler.wickets += 1;
@@ -77,14 +97,14 @@ int MatchEngine::dismiss() {
     const bool evens = roll(random_, 1) == 1;
     if (canHaveStumped(bowler.bowlStyle) && evens) {
       FieldingSlot& keeper = m_.fielding[m_.keeperSlot];
-      storeHowOut(out, paddedTo15("st " + nameOf(keeper)) + by);
+      ((HowOutText() << "st " << nameOf(keeper)).padTo15() << "b. " << bowlerName).storeIn(out);
       told(Dismissal::Stumped, m_.keeperSlot);
       bowler.wickets += 1;
       keeper.stumpings += 1;
       return kStumped;
     }
     random_.reseed();
-    storeHowOut(out, "run out (" + nameOf(m_.fielding[f]) + ")");
+    (HowOutText() << "run out (" << nameOf(m_.fielding[f]) << ")").storeIn(out);
     told(Dismissal::RunOut, f);
     return kRunOut;
   };

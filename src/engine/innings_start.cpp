@@ -139,18 +139,25 @@ void loadInningsSlots(MatchState& m, int battingSide) {
   }
 }
 
-std::string setMatchConstants(MatchState& m) {
+void applyMatchConstants(MatchState& m) {
   m.bowlerBallLimit = static_cast<int>(roundHalfEven(m.oversPerInnings * 2 / 10.0)) * 6;
   m.restrictionOvers = m.oversPerInnings * 3 / 10;
-  std::string line = std::to_string(m.oversPerInnings) +
-                     "Over Match   Max overs/bowler:" + countText(m.bowlerBallLimit / 6) +
-                     "    Field Restr:" + countText(m.restrictionOvers) + " ovrs";
   m.inningsBallLimit = m.oversPerInnings * 6;
   m.strikerSlot = 1;
   m.nonStrikerSlot = 2;
   m.batting[1].howOut = "not out";
   m.batting[2].howOut = "not out";
-  return line;
+}
+
+std::string matchConstantsLine(const MatchState& m) {
+  return std::to_string(m.oversPerInnings) +
+         "Over Match   Max overs/bowler:" + countText(m.bowlerBallLimit / 6) +
+         "    Field Restr:" + countText(m.restrictionOvers) + " ovrs";
+}
+
+std::string setMatchConstants(MatchState& m) {
+  applyMatchConstants(m);
+  return matchConstantsLine(m);
 }
 
 int chooseOpeningBowler(const MatchState& m, int excluded) {

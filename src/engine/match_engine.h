@@ -57,6 +57,8 @@ void loadInningsSlots(MatchState& m, int battingSide);
 // The quota, the restriction overs, the ball limit and the opening pair; returns the line that
 // announces them.
 std::string setMatchConstants(MatchState& m);
+void applyMatchConstants(MatchState& m);
+std::string matchConstantsLine(const MatchState& m);
 // The innings-start choices of opening bowler, keeper and other-end bowler.
 int chooseOpeningBowler(const MatchState& m, int excluded);
 void chooseInningsBowlers(MatchState& m, Random& random);

@@ -66,10 +66,10 @@ class MatchHooks {
   virtual void waitKey() = 0;
   virtual void showLastScore() = 0;
 
-  // A match nobody watches: between and during deliveries the engine makes none of the calls
-  // that only show, clear or wait (the crease rows, the ball line, the over summary, the
-  // dismissal rows, the over's end) and reads no key. The commentary, the records and every
-  // draw are as in a watched match.
+  // A match nobody watches: the engine makes none of the calls that only show, clear or wait
+  // during the innings (the crease rows, the ball line, the over summary, the dismissal rows,
+  // the over's end), announces no match constants, shows no result screen and reads no key.
+  // The commentary, the records and every draw are as in a watched match.
   bool watched() const { return watched_; }
   void setUnwatched() { watched_ = false; }
 

@@ -38,6 +38,7 @@ void MatchEngine::endMatch() {
     hooks_.clearScreen();
     return;
   }
+  if (!hooks_.watched()) return;
   hooks_.showResultScreen(m_, resultScreenText(m_), manOfTheMatch);
   hooks_.waitKey();
   hooks_.pause(5);
