@@ -32,6 +32,11 @@ class Random {
   // Makes a draw whose value nobody reads: the stream moves on exactly as uniform() moves it,
   // without working out the value.
   [[gnu::always_inline]] void skip() { advance(); }
+  // Moves this generator to the point of its stream that a copy of it has reached: a long run of
+  // draws can be made on a local copy, which stays in registers, and the point written back once.
+  void takePointOf(const Random& copy) {
+    for (int i = 0; i < 4; ++i) state_[i] = copy.state_[i];
+  }
   // Two generators at the same point of the same stream.
   bool sameStateAs(const Random& other) const {
     for (int i = 0; i < 4; ++i)

@@ -51,10 +51,10 @@ OutcomeInputs outcomeInputs(const MatchState& m) {
 
 namespace {
 
+// The delivery's draws, after its reseed.
 template <typename D>
 void drawOutcomeWith(MatchState& m, D& draws) {
   Outcome code = Outcome::Zero;
-  draws.reseed();
   // U x 31 is never negative: dropping its fraction is its floor.
   const int d = static_cast<int>(draws.uniform() * kSituationCount);
   const OutcomeInputs in = outcomeInputs(m);
@@ -65,12 +65,19 @@ void drawOutcomeWith(MatchState& m, D& draws) {
 
 }  // namespace
 
-void drawOutcome(MatchState& m, Draws& draws) { drawOutcomeWith(m, draws); }
-
-// Built as one function, the rules inlined: the inputs and the code stay local to it.
-[[gnu::flatten]] void drawOutcome(MatchState& m, Random& random) {
-  RandomDraws draws(random);
+void drawOutcome(MatchState& m, Draws& draws) {
+  draws.reseed();
   drawOutcomeWith(m, draws);
+}
+
+// Built as one function, the rules inlined. The draws are made on a copy of the generator that
+// nothing else can reach, so its state stays in registers and is written back once.
+[[gnu::flatten]] void drawOutcome(MatchState& m, Random& random) {
+  random.reseed();
+  Random local = random;
+  RandomDraws draws(local);
+  drawOutcomeWith(m, draws);
+  random.takePointOf(local);
 }
 
 }  // namespace longroom

@@ -13,6 +13,9 @@ class Draws {
   virtual int roll(double k) = 0;  // U x k rounded, halves to even
   // A draw whose value is not read: the stream moves on as it does for uniform().
   virtual void skip() { uniform(); }
+  // A roll whose value is not read: the stream moves on as it does for roll(k), and a script
+  // answers it as it answers roll(k).
+  virtual void skipRoll(double k) { roll(k); }
 };
 
 // Called on its own type, as the rules' templates call it, each draw compiles into its caller.
@@ -23,6 +26,7 @@ class RandomDraws final : public Draws {
   [[gnu::always_inline]] double uniform() override { return random_.uniform(); }
   [[gnu::always_inline]] int roll(double k) override { return longroom::roll(random_, k); }
   [[gnu::always_inline]] void skip() override { random_.skip(); }
+  [[gnu::always_inline]] void skipRoll(double) override { random_.skip(); }
 
  private:
   Random& random_;

@@ -1,8 +1,10 @@
 #pragma once
 
-// The 32 adjustments applied, in order, to the code a situation left. Each draws its roll
+// The 32 adjustments applied, in order, to the code a situation left. Each makes its draw
 // whether or not the rest of its condition holds; the parts after "then" draw only when the
-// test before them holds.
+// test before them holds. Where the inputs (and the code, where it cannot change before the
+// roll) already rule an adjustment out, its roll cannot matter and is skipped; elsewhere the roll
+// and the code decide it together, without a branch on the roll.
 
 #include <cmath>
 
@@ -14,34 +16,36 @@ using O = Outcome;
 
 template <typename D>
 void adjustment1(const OutcomeInputs& in, D& draws, O& code) {
-  const bool evens = draws.roll(1) == 1;
-  if (code == O::Four && in.A < 10 && evens) code = O::One;
+  if (!(in.A < 10)) return draws.skipRoll(1);
+  turnInto(O::One, (draws.roll(1) == 1) & (code == O::Four), code);
 }
 
 template <typename D>
 void adjustment2(const OutcomeInputs& in, D& draws, O& code) {
-  const bool evens = draws.roll(1) == 1;
-  if (code == O::Four && in.A < 10 && evens) code = O::Two;
+  if (!(in.A < 10)) return draws.skipRoll(1);
+  turnInto(O::Two, (draws.roll(1) == 1) & (code == O::Four), code);
 }
 
 template <typename D>
 void adjustment3(const OutcomeInputs& in, D& draws, O& code) {
-  const bool twentieth = draws.roll(20) == 1;
-  if (in.B <= 25 && in.R > 3 * in.A && twentieth) code = O::Wicket;
+  if (!((in.B <= 25) & (in.R > 3 * in.A))) return draws.skipRoll(20);
+  turnInto(O::Wicket, draws.roll(20) == 1, code);
 }
 
 template <typename D>
 void adjustment4(const OutcomeInputs& in, D& draws, O& code) {
-  const bool tenth = draws.roll(10) == 1;
-  if (in.B < 40 && in.R > 4 * in.A && tenth) code = O::Wicket;
+  if (!((in.B < 40) & (in.R > 4 * in.A))) return draws.skipRoll(10);
+  turnInto(O::Wicket, draws.roll(10) == 1, code);
 }
 
 // A class batsman is not out early.
 template <typename D>
 void adjustment5(const OutcomeInputs& in, D&, O& code) {
-  if (code == O::Wicket && in.R < 10 && in.A > 65) code = O::Six;
+  if ((in.R < 10) & (in.A > 65)) turnInto(O::Six, code == O::Wicket, code);
 }
 
+// A code by the batsman's class (6 to 13) comes from two situations of the 31: the tests of the
+// code come first and are rarely passed.
 template <typename D>
 void adjustment6(const OutcomeInputs& in, D&, O& code) {
   if (code == O::ByClass && in.A < 30 && in.B <= 25) code = O::Wicket;
@@ -84,109 +88,110 @@ void adjustment13(const OutcomeInputs&, D&, O& code) {
 
 template <typename D>
 void adjustment14(const OutcomeInputs& in, D& draws, O& code) {
-  const bool evens = draws.roll(1) == 1;
+  if (!(in.pitch == -1)) return draws.skipRoll(1);
   const double stage = in.n / (6 * in.ov);
-  if (code == O::Four && 0.3 < stage && stage < 0.75 && in.pitch == -1 && evens) code = O::Zero;
+  if (!((0.3 < stage) & (stage < 0.75))) return draws.skipRoll(1);
+  turnInto(O::Zero, (draws.roll(1) == 1) & (code == O::Four), code);
 }
 
 template <typename D>
 void adjustment15(const OutcomeInputs& in, D& draws, O& code) {
-  const bool two = draws.roll(3) == 2;
-  if (code == O::Wicket && in.wk > 6 && in.bat / in.ov < 3 && two) code = O::Zero;
+  if (!(code == O::Wicket && in.wk > 6 && in.bat / in.ov < 3)) return draws.skipRoll(3);
+  turnInto(O::Zero, draws.roll(3) == 2, code);
 }
 
 template <typename D>
 void adjustment16(const OutcomeInputs& in, D& draws, O& code) {
-  const bool five = draws.roll(20) == 5;
-  if (code == O::Four && in.pitch == -1 && five) code = O::One;
+  if (!(in.pitch == -1)) return draws.skipRoll(20);
+  turnInto(O::One, (draws.roll(20) == 5) & (code == O::Four), code);
 }
 
 template <typename D>
 void adjustment17(const OutcomeInputs& in, D& draws, O& code) {
-  const bool tenth = draws.roll(10) == 1;
-  if (code == O::Wicket && in.pitch == 1 && tenth) code = O::One;
+  if (!(code == O::Wicket && in.pitch == 1)) return draws.skipRoll(10);
+  turnInto(O::One, draws.roll(10) == 1, code);
 }
 
 template <typename D>
 void adjustment18(const OutcomeInputs&, D& draws, O& code) {
-  const bool third = draws.roll(3) == 1;
-  const bool extra = code == O::LegBye || code == O::NoBall || code == O::Wide;
-  if (extra && third) code = O::Zero;
+  const bool extra = (code == O::LegBye) | (code == O::NoBall) | (code == O::Wide);
+  turnInto(O::Zero, (draws.roll(3) == 1) & extra, code);
 }
 
 template <typename D>
 void adjustment19(const OutcomeInputs& in, D& draws, O& code) {
-  const bool notOne = draws.roll(2) != 1;
-  if (code == O::Wicket && in.previousWasWicket && notOne) code = O::Zero;
+  if (!(code == O::Wicket && in.previousWasWicket)) return draws.skipRoll(2);
+  turnInto(O::Zero, draws.roll(2) != 1, code);
 }
 
 template <typename D>
 void adjustment20(const OutcomeInputs&, D& draws, O& code) {
-  if (code == O::Wicket) {
-    if (draws.roll(2) == 2) code = O::Zero;
-  }
+  if (code == O::Wicket) turnInto(O::Zero, draws.roll(2) == 2, code);
 }
 
 template <typename D>
 void adjustment21(const OutcomeInputs&, D& draws, O& code) {
-  const bool thirtieth = draws.roll(30) == 1;
-  if (code == O::Wicket && thirtieth) code = O::Four;
+  if (!(code == O::Wicket)) return draws.skipRoll(30);
+  turnInto(O::Four, draws.roll(30) == 1, code);
 }
 
 template <typename D>
 void adjustment22(const OutcomeInputs& in, D& draws, O& code) {
-  const bool half = draws.roll(2) == 1;
-  if (code == O::Wicket && in.wk >= 4 && in.bat < 50 && half) code = O::One;
+  if (!(code == O::Wicket && (in.wk >= 4) & (in.bat < 50))) return draws.skipRoll(2);
+  turnInto(O::One, draws.roll(2) == 1, code);
+}
+
+// A wicket down the order is reprieved on one roll in three, on a pitch that is not Poor, while
+// the runs off the bat are under `bat`.
+template <typename D>
+void lateReprieve(const OutcomeInputs& in, D& draws, O& code, bool downTheOrder, int bat) {
+  if (!(code == O::Wicket && in.pitch >= 0 && downTheOrder & (in.bat < bat)))
+    return draws.skipRoll(3);
+  turnInto(O::Zero, draws.roll(3) == 1, code);
 }
 
 template <typename D>
 void adjustment23(const OutcomeInputs& in, D& draws, O& code) {
-  const bool third = draws.roll(3) == 1;
-  if (code == O::Wicket && in.pitch >= 0 && in.wk >= 6 && in.bat < 200 && third) code = O::Zero;
+  lateReprieve(in, draws, code, in.wk >= 6, 200);
 }
 
 template <typename D>
 void adjustment24(const OutcomeInputs& in, D& draws, O& code) {
-  const bool third = draws.roll(3) == 1;
-  if (code == O::Wicket && in.pitch >= 0 && in.wk >= 5 && in.bat < 140 && third) code = O::Zero;
+  lateReprieve(in, draws, code, in.wk >= 5, 140);
 }
 
 template <typename D>
 void adjustment25(const OutcomeInputs& in, D& draws, O& code) {
-  const bool sixth = draws.roll(6) == 1;
-  if (code == O::Four && in.A > 30 && in.left < 60 && sixth) code = O::Six;
+  if (!((in.A > 30) & (in.left < 60))) return draws.skipRoll(6);
+  turnInto(O::Six, (draws.roll(6) == 1) & (code == O::Four), code);
 }
 
 template <typename D>
 void adjustment26(const OutcomeInputs& in, D& draws, O& code) {
-  const bool third = draws.roll(3) == 1;
-  if (code == O::Wicket && in.pitch >= 0 && in.part < 15 && 2 <= in.wk && in.wk < 8 &&
-      in.R < in.A && third)
-    code = O::Zero;
+  if (!(code == O::Wicket && in.pitch >= 0 &&
+        (in.part < 15) & (2 <= in.wk) & (in.wk < 8) & (in.R < in.A)))
+    return draws.skipRoll(3);
+  turnInto(O::Zero, draws.roll(3) == 1, code);
 }
 
 template <typename D>
 void adjustment27(const OutcomeInputs& in, D& draws, O& code) {
-  const bool third = draws.roll(3) == 1;
-  if (code == O::Wicket && in.pitch >= 0 && in.wk >= 2 && in.bat < 50 && third) code = O::Zero;
+  lateReprieve(in, draws, code, in.wk >= 2, 50);
 }
 
 template <typename D>
 void adjustment28(const OutcomeInputs& in, D& draws, O& code) {
-  const bool third = draws.roll(3) == 1;
-  if (code == O::Wicket && in.pitch >= 0 && in.wk >= 5 && in.bat < 100 && third) code = O::Zero;
+  lateReprieve(in, draws, code, in.wk >= 5, 100);
 }
 
 template <typename D>
 void adjustment29(const OutcomeInputs& in, D& draws, O& code) {
-  const bool third = draws.roll(3) == 1;
-  if (code == O::Wicket && in.pitch >= 0 && in.wk > 6 && in.bat < 150 && third) code = O::Zero;
+  lateReprieve(in, draws, code, in.wk > 6, 150);
 }
 
 template <typename D>
 void adjustment30(const OutcomeInputs& in, D& draws, O& code) {
-  const bool third = draws.roll(3) == 1;
-  if (code == O::Wicket && in.pitch >= 0 && in.wk > 7 && in.bat < 180 && third) code = O::Zero;
+  lateReprieve(in, draws, code, in.wk > 7, 180);
 }
 
 // Reprieves with probability A / 340.
@@ -209,25 +214,9 @@ void adjustment32(const OutcomeInputs& in, D& draws, O& code) {
   }
 }
 
-// All adjustments, in order.
+// Adjustments 14 to 32 in order; none of them makes a wicket.
 template <typename D>
-void applyAdjustmentRules(const OutcomeInputs& in, D& draws, Outcome& result) {
-  // A local the draws cannot reach stays in a register, and a test of it that cannot have
-  // changed is not made again.
-  Outcome code = result;
-  adjustment1(in, draws, code);
-  adjustment2(in, draws, code);
-  adjustment3(in, draws, code);
-  adjustment4(in, draws, code);
-  adjustment5(in, draws, code);
-  adjustment6(in, draws, code);
-  adjustment7(in, draws, code);
-  adjustment8(in, draws, code);
-  adjustment9(in, draws, code);
-  adjustment10(in, draws, code);
-  adjustment11(in, draws, code);
-  adjustment12(in, draws, code);
-  adjustment13(in, draws, code);
+void adjustmentsFrom14(const OutcomeInputs& in, D& draws, O& code) {
   adjustment14(in, draws, code);
   adjustment15(in, draws, code);
   adjustment16(in, draws, code);
@@ -247,6 +236,34 @@ void applyAdjustmentRules(const OutcomeInputs& in, D& draws, Outcome& result) {
   adjustment30(in, draws, code);
   adjustment31(in, draws, code);
   adjustment32(in, draws, code);
+}
+
+// All adjustments, in order.
+template <typename D>
+void applyAdjustmentRules(const OutcomeInputs& in, D& draws, Outcome& result) {
+  // A local the draws cannot reach stays in a register, and a test of it that cannot have
+  // changed is not made again.
+  Outcome code = result;
+  adjustment1(in, draws, code);
+  adjustment2(in, draws, code);
+  adjustment3(in, draws, code);
+  adjustment4(in, draws, code);
+  adjustment5(in, draws, code);
+  adjustment6(in, draws, code);
+  adjustment7(in, draws, code);
+  adjustment8(in, draws, code);
+  adjustment9(in, draws, code);
+  adjustment10(in, draws, code);
+  adjustment11(in, draws, code);
+  adjustment12(in, draws, code);
+  adjustment13(in, draws, code);
+  // The same rules on both sides: each side is built knowing whether the code is a wicket, so
+  // the wicket's reprieves vanish from the other side and the other codes' rules from this one.
+  if (code == O::Wicket) {
+    adjustmentsFrom14(in, draws, code);
+  } else {
+    adjustmentsFrom14(in, draws, code);
+  }
   result = code;
 }
 

@@ -54,6 +54,15 @@ struct OutcomeInputs {
 
 OutcomeInputs outcomeInputs(const MatchState& m);
 
+// The code becomes `to` where `when` holds, chosen without a branch: a branch on a roll goes
+// wrong as often as the roll surprises, and each wrong guess costs more than the select. The
+// empty asm hides `when` from the optimiser, which would otherwise make the select a branch.
+inline void turnInto(Outcome to, bool when, Outcome& code) {
+  int holds = when;
+  asm("" : "+r"(holds));
+  code = holds ? to : code;
+}
+
 inline constexpr int kSituationCount = 31;
 inline constexpr int kAdjustmentCount = 32;
 

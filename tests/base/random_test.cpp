@@ -65,5 +65,14 @@ TEST(Random, ASkippedDrawMovesTheStreamAsADrawDoes) {
   EXPECT_FALSE(skipped.sameStateAs(drawn));
 }
 
+TEST(Random, TakesThePointACopyHasReached) {
+  Random original(std::uint64_t{12}), copy = original, untouched = original;
+  for (int i = 0; i < 7; ++i) copy.uniform();
+  original.takePointOf(copy);
+  EXPECT_TRUE(original.sameStateAs(copy));
+  EXPECT_FALSE(original.sameStateAs(untouched));
+  EXPECT_EQ(original.uniform(), copy.uniform());
+}
+
 }  // namespace
 }  // namespace longroom

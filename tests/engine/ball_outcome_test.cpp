@@ -6,6 +6,7 @@
 #include <map>
 
 #include "base/random.h"
+#include "engine/draws.h"
 #include "engine/match_state.h"
 #include "engine/outcome_fixture.h"
 
@@ -206,6 +207,56 @@ TEST(DrawOutcome, AClassBatsmanIsNeverOutBeforeTen) {
   };
   EXPECT_EQ(wicketsIn(66), 0);
   EXPECT_GT(wicketsIn(65), 100);
+}
+
+// Every draw of the engine's path through the interface: a skipped roll is a roll made.
+class InterfaceDraws final : public Draws {
+ public:
+  explicit InterfaceDraws(Random& random) : random_(random) {}
+  void reseed() override { random_.reseed(); }
+  double uniform() override { return random_.uniform(); }
+  int roll(double k) override { return longroom::roll(random_, k); }
+
+ private:
+  Random& random_;
+};
+
+// The engine's path skips the rolls that cannot matter and draws on a copy of the generator; it
+// gives the codes the interface gives and leaves the stream where the interface leaves it.
+TEST(DrawOutcome, TheEnginesPathMatchesTheInterfacesDraws) {
+  Random setup(31), engine(5), viaInterface(5);
+  InterfaceDraws plain(viaInterface);
+  std::map<std::string, int> seen;
+  for (int i = 0; i < 20000; ++i) {
+    MatchState m = quietMatch();
+    BattingSlot& striker = m.batting[1];
+    striker.battingAverage = pick(setup, 80) - 1;
+    striker.runs = pick(setup, 150) - 1;
+    striker.ballsFaced = pick(setup, 120) - 1;
+    striker.fours = pick(setup, 12) - 1;
+    m.batting[2].battingAverage = pick(setup, 80) - 1;
+    FieldingSlot& bowler = m.fielding[4];
+    bowler.bowlingAverage = pick(setup, 70) + 9;
+    bowler.ballsBowled = pick(setup, 60) - 1;
+    bowler.wickets = pick(setup, 4) - 1;
+    bowler.runsConceded = pick(setup, 60) - 1;
+    m.inningsBalls = pick(setup, 300);
+    m.wicketsDown = pick(setup, 10) - 1;
+    m.batsmenRuns = pick(setup, 260) - 1;
+    m.fallOfWicketRuns[static_cast<std::size_t>(m.wicketsDown)] =
+        pick(setup, m.batsmenRuns + 1) - 1;
+    m.pitchCondition = pick(setup, 3) - 2;
+    m.inningsNumber = pick(setup, 2);
+    if (m.inningsNumber == 2) m.firstInningsTotal = pick(setup, 320) - 1;
+    m.previousBallCode = pick(setup, 6) == 1 ? "W" : "1";
+    MatchState viaEngine = m;
+    drawOutcome(viaEngine, engine);
+    drawOutcome(m, plain);
+    ASSERT_EQ(viaEngine.ballCode, m.ballCode) << "delivery " << i;
+    ASSERT_TRUE(engine.sameStateAs(viaInterface)) << "delivery " << i;
+    ++seen[std::string(m.ballCode)];
+  }
+  EXPECT_EQ(seen.size(), 12u);  // every code a delivery can have
 }
 
 }  // namespace
