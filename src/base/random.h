@@ -23,6 +23,11 @@ class Random {
   // In [0, 1): the top 53 bits of the next output. Defined here, with next(), and always
   // inlined, so that every draw compiles into its caller.
   [[gnu::always_inline]] double uniform() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
+  // uniform() x k with the one rounding that product has: the 53 bits times 2^-53 are exact, and
+  // so is k x 2^-53, so the two multiplications are one.
+  [[gnu::always_inline]] double uniformTimes(double k) {
+    return static_cast<double>(next() >> 11) * (k * 0x1.0p-53);
+  }
   // Made before every delivery and every try of the bowler choice: a seeded run returns at
   // once, without a call.
   void reseed() {
@@ -75,16 +80,16 @@ std::uint64_t wordsSeed(std::uint64_t matchSeed);
 #if defined(__SSE2__)
   // One conversion by the current rounding mode (nearest, halves to even), as rint rounds, but
   // without the library call rint costs on every draw.
-  return _mm_cvtsd_si32(_mm_set_sd(random.uniform() * k));
+  return _mm_cvtsd_si32(_mm_set_sd(random.uniformTimes(k)));
 #else
-  return static_cast<int>(std::rint(random.uniform() * k));
+  return static_cast<int>(std::rint(random.uniformTimes(k)));
 #endif
 }
 
 // floor(U x n) + 1. For n of 0 or more U x n is never negative, so dropping its fraction is its
 // floor.
 [[gnu::always_inline]] inline int pick(Random& random, int n) {
-  const double x = random.uniform() * n;
+  const double x = random.uniformTimes(n);
   return static_cast<int>(n >= 0 ? x : std::floor(x)) + 1;
 }
 

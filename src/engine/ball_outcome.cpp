@@ -55,8 +55,7 @@ namespace {
 template <typename D>
 void drawOutcomeWith(MatchState& m, D& draws) {
   Outcome code = Outcome::Zero;
-  // U x 31 is never negative: dropping its fraction is its floor.
-  const int d = static_cast<int>(draws.uniform() * kSituationCount);
+  const int d = draws.pick(kSituationCount) - 1;
   const OutcomeInputs in = outcomeInputs(m);
   situation_rules::applySituationRules(d, in, draws, code);
   adjustment_rules::applyAdjustmentRules(in, draws, code);

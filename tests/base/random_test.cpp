@@ -65,6 +65,13 @@ TEST(Random, ASkippedDrawMovesTheStreamAsADrawDoes) {
   EXPECT_FALSE(skipped.sameStateAs(drawn));
 }
 
+TEST(Random, AScaledDrawIsTheDrawTimesTheScale) {
+  for (double k : {1.0, 2.0, 3.0, 7.0, 20.0, 31.0, 35.0, 0.37, 1e6}) {
+    Random plain(std::uint64_t{5}), scaled(std::uint64_t{5});
+    for (int i = 0; i < 20000; ++i) ASSERT_EQ(scaled.uniformTimes(k), plain.uniform() * k) << k;
+  }
+}
+
 TEST(Random, TakesThePointACopyHasReached) {
   Random original(std::uint64_t{12}), copy = original, untouched = original;
   for (int i = 0; i < 7; ++i) copy.uniform();
