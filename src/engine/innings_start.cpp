@@ -110,6 +110,49 @@ void setShortNames(MatchState& m) {
   lastNamed.named = true;
 }
 
+// The bowling styles of a fielding side's slots 1 to 11 and the kinds they name.
+struct StyledSide {
+  std::array<HeldText, kSlots> styles;
+  std::array<std::array<bool, 4>, kSlots> kinds;
+  bool read = false;
+
+  bool holds(const std::array<FieldingSlot, kSlots + 1>& slots) const {
+    if (!read) return false;
+    for (int i = 1; i <= kSlots; ++i)
+      if (styles[i - 1] != slots[i].bowlStyle) return false;
+    return true;
+  }
+};
+
+// The last two sides this thread read the styles of: in a batch the same two sides take the
+// field innings after innings.
+thread_local std::array<StyledSide, 2> lastStyled;
+thread_local int nextStyled = 0;
+
+void readSideBowlingKinds(MatchState& m) {
+  for (const StyledSide& side : lastStyled) {
+    if (!side.holds(m.fielding)) continue;
+    for (int i = 1; i <= kSlots; ++i) {
+      FieldingSlot& f = m.fielding[i];
+      const std::array<bool, 4>& k = side.kinds[i - 1];
+      f.paceStyle = k[0];
+      f.keeperStyle = k[1];
+      f.spinStyle = k[2];
+      f.breakStyle = k[3];
+    }
+    return;
+  }
+  StyledSide& side = lastStyled[nextStyled];
+  nextStyled = 1 - nextStyled;
+  for (int i = 1; i <= kSlots; ++i) {
+    FieldingSlot& f = m.fielding[i];
+    readBowlingKinds(f);
+    side.styles[i - 1] = f.bowlStyle;
+    side.kinds[i - 1] = {f.paceStyle, f.keeperStyle, f.spinStyle, f.breakStyle};
+  }
+  side.read = true;
+}
+
 }  // namespace
 
 void loadInningsSlots(MatchState& m, int battingSide) {
@@ -128,8 +171,8 @@ void loadInningsSlots(MatchState& m, int battingSide) {
     m.fielding[i].name = f.name;
     m.fielding[i].bowlStyle = f.bowlStyle;
     m.fielding[i].bowlingAverage = f.bowlingAverage;
-    readBowlingKinds(m.fielding[i]);
   }
+  readSideBowlingKinds(m);
   // Short names depend on the names of both sides, not on which side bats: slots that held the
   // two sides the other way round exchange theirs.
   if (sidesExchanged) {

@@ -81,6 +81,26 @@ MatchState fieldingSide(const std::vector<std::pair<const char*, int>>& bowlers)
   return m;
 }
 
+TEST(InningsSlots, EveryLoadReadsTheKindsOfTheStylesItIsGiven) {
+  const std::vector<std::pair<const char*, int>> spin(11, {"Slow Left Arm Spin", 30}),
+      pace(11, {"Right Arm Fast", 30});
+  std::vector<std::pair<const char*, int>> oneBreak = spin;
+  oneBreak[6] = {"Leg Break Googly", 30};
+  for (int round = 0; round < 2; ++round) {
+    using Styles = std::vector<std::pair<const char*, int>>;
+    for (const Styles* styles :
+         std::initializer_list<const Styles*>{&spin, &pace, &oneBreak, &spin}) {
+      const MatchState m = fieldingSide(*styles);
+      for (int s = 1; s <= kSlots; ++s) {
+        const std::string_view style = (*styles)[static_cast<std::size_t>(s - 1)].first;
+        EXPECT_EQ(m.fielding[s].paceStyle, style == "Right Arm Fast") << s << " " << style;
+        EXPECT_EQ(m.fielding[s].spinStyle, style == "Slow Left Arm Spin") << s << " " << style;
+        EXPECT_EQ(m.fielding[s].breakStyle, style == "Leg Break Googly") << s << " " << style;
+      }
+    }
+  }
+}
+
 TEST(InningsBowlers, OpenerKeeperAndOtherEndFollowTheirRules) {
   // Two pace bowlers share the lowest pace average: the later opens. A medium-pace spinner
   // (slot 5) may not open but may take the other end.
