@@ -89,14 +89,14 @@ void adjustment13(const OutcomeInputs&, D&, O& code) {
 template <typename D>
 void adjustment14(const OutcomeInputs& in, D& draws, O& code) {
   if (!(in.pitch == -1)) return draws.skipRoll(1);
-  const double stage = in.n / (6 * in.ov);
+  const double stage = ratio(in.n, 6 * in.ov);
   if (!((0.3 < stage) & (stage < 0.75))) return draws.skipRoll(1);
   turnInto(O::Zero, (draws.roll(1) == 1) & (code == O::Four), code);
 }
 
 template <typename D>
 void adjustment15(const OutcomeInputs& in, D& draws, O& code) {
-  if (!(code == O::Wicket && in.wk > 6 && in.bat / in.ov < 3)) return draws.skipRoll(3);
+  if (!(code == O::Wicket && in.wk > 6 && ratio(in.bat, in.ov) < 3)) return draws.skipRoll(3);
   turnInto(O::Zero, draws.roll(3) == 2, code);
 }
 

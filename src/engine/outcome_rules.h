@@ -28,29 +28,33 @@ enum class Outcome {
 // The code as ballCode holds it ("0", "W", "1B", ...).
 std::string_view outcomeText(Outcome code);
 
-// What the rules read, taken from the match at the draw. Everything is a real so that every
-// division in the rules is a real division.
+// What the rules read, taken from the match at the draw. The batting averages are reals, and so
+// is any count set against them; the other counts are whole numbers, and a division of two of
+// them is made as a real division (ratio).
 struct OutcomeInputs {
-  double A = 0;                   // striker's batting average
-  double R = 0;                   // striker's runs
-  double F = 0;                   // striker's balls faced
-  double X = 0;                   // striker's fours
-  double S = 0;                   // striker's batting position
-  double A2 = 0;                  // non-striker's batting average
-  double B = 0;                   // bowler's bowling average
-  double BB = 0, BW = 0, BR = 0;  // bowler's balls, wickets, runs conceded
-  double n = 0;                   // the legal ball in progress, 1 for the first of the innings
-  double ov = 0;                  // overs per innings
-  double left = 0;                // 6 x ov - n
-  double wk = 0;
-  double bat = 0;    // runs off the bat
-  double tot = 0;    // innings total
-  double first = 0;  // first innings total, -1000 during the first innings
-  double inn = 0;
-  double pitch = 0;  // 1 Excellent, 0 Normal, -1 Poor
-  double part = 0;   // runs since the last wicket fell
+  double A = 0;                // striker's batting average
+  int R = 0;                   // striker's runs
+  int F = 0;                   // striker's balls faced
+  int X = 0;                   // striker's fours
+  int S = 0;                   // striker's batting position
+  double A2 = 0;               // non-striker's batting average
+  int B = 0;                   // bowler's bowling average
+  int BB = 0, BW = 0, BR = 0;  // bowler's balls, wickets, runs conceded
+  int n = 0;                   // the legal ball in progress, 1 for the first of the innings
+  int ov = 0;                  // overs per innings
+  int left = 0;                // 6 x ov - n
+  int wk = 0;
+  int bat = 0;    // runs off the bat
+  int tot = 0;    // innings total
+  int first = 0;  // first innings total, -1000 during the first innings
+  int inn = 0;
+  int pitch = 0;  // 1 Excellent, 0 Normal, -1 Poor
+  int part = 0;   // runs since the last wicket fell
   bool previousWasWicket = false;
 };
+
+// a / b as a real division.
+inline double ratio(int a, int b) { return static_cast<double>(a) / b; }
 
 OutcomeInputs outcomeInputs(const MatchState& m);
 

@@ -47,7 +47,7 @@ void situation3(const OutcomeInputs& in, D& draws, O& code) {
   }
   if (in.F > 1) {  // (c)
     const bool evens = draws.roll(1) == 1;
-    if (in.R / in.F > 1 && evens && code == O::Four) code = O::One;
+    if (ratio(in.R, in.F) > 1 && evens && code == O::Four) code = O::One;
   }
 }
 
@@ -70,7 +70,7 @@ void situation5(const OutcomeInputs& in, D& draws, O& code) {
   }
   if (in.F > 1) {  // (b)
     const bool third = draws.roll(3) == 1;
-    if (in.R / in.F > 0.9 && third && code == O::Four) code = O::One;
+    if (ratio(in.R, in.F) > 0.9 && third && code == O::Four) code = O::One;
   }
 }
 
@@ -207,7 +207,7 @@ template <typename D>
 void situation19(const OutcomeInputs& in, D&, O& code) {
   code = O::One;
   if (in.left > 0) {
-    if (in.B < 25 && in.A < 30 && (in.first + 1 - in.tot) / in.left * 6 > 8) code = O::Wicket;
+    if (in.B < 25 && in.A < 30 && ratio(in.first + 1 - in.tot, in.left) * 6 > 8) code = O::Wicket;
   }
 }
 
@@ -242,7 +242,7 @@ void situation21(const OutcomeInputs& in, D& draws, O& code) {
 // After a first innings of no run, tot / first counts as above 0.85 once tot > 0.
 inline bool chaseNearlyDone(const OutcomeInputs& in) {
   if (in.first == 0) return in.tot > 0;
-  return in.tot / in.first > 0.85;
+  return ratio(in.tot, in.first) > 0.85;
 }
 
 template <typename D>
@@ -258,7 +258,7 @@ void situation22(const OutcomeInputs& in, D& draws, O& code) {
   {  // (b)
     const bool eighth = draws.roll(8) == 1;
     const bool lateInInnings =
-        (in.inn == 2 && chaseNearlyDone(in)) || (in.inn == 1 && in.n / (6 * in.ov) > 0.9);
+        (in.inn == 2 && chaseNearlyDone(in)) || (in.inn == 1 && ratio(in.n, 6 * in.ov) > 0.9);
     if (in.wk < 5 && eighth && in.S < 6 && in.R > in.A && lateInInnings) code = O::Wicket;
   }
 }
@@ -295,11 +295,11 @@ void situation24(const OutcomeInputs& in, D& draws, O& code) {
     if (in.B <= 40 && in.A < 30 && fifth) code = O::Wicket;
   }
   if (in.BB > 0) {  // (c)
-    if (in.BW == 0 && in.BR / in.BB < 0.67 && in.R > in.A) code = O::Wicket;
+    if (in.BW == 0 && ratio(in.BR, in.BB) < 0.67 && in.R > in.A) code = O::Wicket;
   }
   {  // (d)
     const bool fifth = draws.roll(5) == 1;
-    if (in.B < 40 && fifth && in.F < in.R && in.n / (6 * in.ov) > 0.86 && in.wk <= 5 && in.S <= 5)
+    if (in.B < 40 && fifth && in.F < in.R && ratio(in.n, 6 * in.ov) > 0.86 && in.wk <= 5 && in.S <= 5)
       code = O::Wicket;
   }
 }

@@ -140,7 +140,8 @@ TEST(OutcomeAdjustments, LateReprievesDependOnAUniformDrawAgainstTheAverage) {
 
 TEST(OutcomeAdjustments, ByClassResolvesByTheBatsmansClass) {
   struct Case {
-    double A, B;
+    double A;
+    int B;
     Outcome expected;
   };
   const Case cases[] = {
@@ -164,11 +165,11 @@ TEST(OutcomeAdjustments, ByClassResolvesByTheBatsmansClass) {
 TEST(OutcomeAdjustments, APoorPitchBlocksTheLateReprieves) {
   struct Case {
     int k;
-    double wk;
+    int wk;
   };
   const Case cases[] = {{23, 7}, {24, 7}, {26, 7}, {27, 7}, {28, 7}, {29, 7}, {30, 8}};
   for (const Case& c : cases) {
-    for (double pitch : {-1.0, 0.0, 1.0}) {
+    for (int pitch : {-1, 0, 1}) {
       SCOPED_TRACE(::testing::Message() << "A" << c.k << " pitch " << pitch);
       OutcomeInputs in = quietInputs();
       in.A = 20;
