@@ -111,12 +111,20 @@ void Commentary::drawUnsaidWords(int code, const MatchState& m, Random& words) {
     drawCallWordsOf(code, m, words);
     return;
   }
-  skipPhraseTables(words);
   if (code == 0) {
-    skipDeliveryWords(m.ballCode, words);
-  } else if (code > 0) {
-    skipEventWords(code, m, words);
+    // None of a delivery's own draws decides what is drawn after it; a seeded stream's reseed
+    // before a wide's words changes nothing.
+    const int deliveryDraws = deliveryWordDraws(m.ballCode);
+    skipPhraseTables(words);
+    if (deliveryDraws == 1) [[likely]] {
+      words.skip();
+      return;
+    }
+    for (int i = 0; i < deliveryDraws; ++i) words.skip();
+    return;
   }
+  skipPhraseTables(words);
+  if (code > 0) skipEventWords(code, m, words);
 }
 
 void Commentary::say(int code, const MatchState& m, const CallWords& drawn,

@@ -59,7 +59,7 @@ struct DeliveryWords {
 };
 
 // The number a ball code starts with: "4B" gives 4, "W" gives 0.
-inline int leadingRuns(std::string_view ballCode) {
+constexpr int leadingRuns(std::string_view ballCode) {
   return !ballCode.empty() && ballCode[0] >= '0' && ballCode[0] <= '9' ? ballCode[0] - '0' : 0;
 }
 
@@ -84,15 +84,40 @@ inline void drawDeliveryWords(const BallCode& ballCode, Random& words, DeliveryW
   }
 }
 
-// The same draws as drawDeliveryWords from a seeded stream (whose reseed changes nothing) when
-// the comment is not wanted: none of their values decides what is drawn after them.
-[[gnu::always_inline]] inline void skipDeliveryWords(const BallCode& ballCode, Random& words) {
-  if (phrasesOfRuns(leadingRuns(ballCode)) > 0) words.skip();
-  if (ballCode == "D" || ballCode == "N") {
-    words.skip();
-    words.skip();
-  }
+// How many draws drawDeliveryWords makes for a code, none of whose values decides what is drawn
+// after it: the phrase (for every code but one that starts with a number no stroke scores), and
+// a wide's or a no ball's two more.
+constexpr int countDeliveryWordDraws(std::string_view ballCode) {
+  return (phrasesOfRuns(leadingRuns(ballCode)) > 0 ? 1 : 0) +
+         (ballCode == "D" || ballCode == "N" ? 2 : 0);
 }
+
+namespace delivery_draws_detail {
+// countDeliveryWordDraws of every code by its first character: [0] for a code of one
+// character, [1] for any other (an empty code is looked up by the character 0).
+constexpr std::array<std::array<unsigned char, 256>, 2> byFirstCharacter() {
+  std::array<std::array<unsigned char, 256>, 2> table{};
+  for (int c = 0; c < 256; ++c) {
+    const char code[2] = {static_cast<char>(c), 'B'};
+    table[0][c] = static_cast<unsigned char>(countDeliveryWordDraws(std::string_view(code, 1)));
+    table[1][c] = static_cast<unsigned char>(countDeliveryWordDraws(std::string_view(code, 2)));
+  }
+  return table;
+}
+inline constexpr auto kByFirstCharacter = byFirstCharacter();
+}  // namespace delivery_draws_detail
+
+// countDeliveryWordDraws with one look-up and no comparison of texts. The bytes of a ball code
+// past its length are zero, so an empty one is looked up by the character 0.
+constexpr int deliveryWordDraws(const BallCode& ballCode) {
+  const std::string_view code = ballCode;
+  const auto first = static_cast<unsigned char>(code.data()[0]);
+  return delivery_draws_detail::kByFirstCharacter[code.size() != 1][first];
+}
+static_assert(deliveryWordDraws("D") == 3 && deliveryWordDraws("N") == 3 &&
+                  deliveryWordDraws("W") == 1 && deliveryWordDraws("4B") == 1 &&
+                  deliveryWordDraws("5") == 0 && deliveryWordDraws(BallCode()) == 1,
+              "a wide and a no ball draw three words, a number no stroke scores none");
 
 // The words after the batsman's name in a ball line (", FOUR"); empty for any other code.
 std::string resultWord(std::string_view ballCode);
