@@ -1,11 +1,13 @@
 #include "engine/next_bowler.h"
 
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
 #include "engine/bowling_kinds.h"
 #include "engine/draws.h"
 #include "engine/match_state.h"
+#include "engine/runs_a_ball.h"
 
 namespace longroom {
 namespace {
@@ -26,7 +28,9 @@ struct ChoiceFacts {
         // Byes are left out of the bound, and it is over the match's overs, not the overs bowled.
         lateRuns(m.batsmenRuns + m.wides + m.noBalls + m.legByes),
         lastBowler(m.fielding[static_cast<std::size_t>(m.bowlerSlot)]),
-        nextOverIsLast(m.inningsBallLimit - m.inningsBalls == 6) {}
+        nextOverIsLast(m.inningsBallLimit - m.inningsBalls == 6),
+        tableDecides(!(m.inningsBalls == 6 && m.bowlerSlot != m.otherEndBowlerSlot) &&
+                     !nextOverIsLast) {}
 
   const MatchState& m;
   bool pastSeventyPerCent;     // of the innings' balls
@@ -35,6 +39,9 @@ struct ChoiceFacts {
   int lateRuns;                // the runs of the late economy bound, lateRuns / overs x 6 a ball
   const FieldingSlot& lastBowler;
   bool nextOverIsLast;
+  // Neither the second over's rule nor the last over's can change the candidate: every attempt
+  // is decided by his figures and the rolls alone.
+  bool tableDecides;
 };
 
 // One attempt of the choice: the candidate slot c and the verdict so far. The candidate's
@@ -165,19 +172,18 @@ void criterionO(Attempt<D>& at) {
 }
 
 // The opening bowlers keep overs for the end of the innings.
-template <typename D>
-bool keepsOversForTheEnd(const Attempt<D>& at, int opener) {
-  return at.c == opener && 10 * at.balls >= 6 * at.m.bowlerBallLimit && at.facts.beforeSixtyPerCent;
+bool keepsOversForTheEnd(const ChoiceFacts& facts, int balls) {
+  return (10 * balls >= 6 * facts.m.bowlerBallLimit) & facts.beforeSixtyPerCent;
 }
 
 template <typename D>
 void criterionP(Attempt<D>& at) {
-  if (keepsOversForTheEnd(at, at.m.openingBowlerSlot)) at.accept = false;
+  if (at.c == at.m.openingBowlerSlot && keepsOversForTheEnd(at.facts, at.balls)) at.accept = false;
 }
 
 template <typename D>
 void criterionQ(Attempt<D>& at) {
-  if (keepsOversForTheEnd(at, at.m.otherEndBowlerSlot)) at.accept = false;
+  if (at.c == at.m.otherEndBowlerSlot && keepsOversForTheEnd(at.facts, at.balls)) at.accept = false;
 }
 
 template <typename D>
@@ -188,20 +194,21 @@ void criterionR(Attempt<D>& at) {
 
 // His runs a ball under the late bound, runs / balls < lateRuns / overs x 6, in whole numbers:
 // in floating point the two sides of an equality can round apart.
-template <typename D>
-bool economicalLate(const Attempt<D>& at, int opener) {
-  return at.c == opener && at.balls > 0 && at.facts.pastSeventyPerCent &&
-         at.runs * at.m.oversPerInnings < 6 * at.facts.lateRuns * at.balls;
+bool economicalLate(const ChoiceFacts& facts, int balls, int runs) {
+  return (balls > 0) & facts.pastSeventyPerCent &
+         (runs * facts.m.oversPerInnings < 6 * facts.lateRuns * balls);
 }
 
 template <typename D>
 void criterionS(Attempt<D>& at) {
-  if (economicalLate(at, at.m.openingBowlerSlot)) at.accept = true;
+  if (at.c == at.m.openingBowlerSlot && economicalLate(at.facts, at.balls, at.runs))
+    at.accept = true;
 }
 
 template <typename D>
 void criterionT(Attempt<D>& at) {
-  if (economicalLate(at, at.m.otherEndBowlerSlot)) at.accept = true;
+  if (at.c == at.m.otherEndBowlerSlot && economicalLate(at.facts, at.balls, at.runs))
+    at.accept = true;
 }
 
 template <typename D>
@@ -316,30 +323,30 @@ bool endsTheChoice(Attempt<D>& at) {
 
 // Whether some slot could end the choice; without one the loop would never end.
 bool anyoneCanBowl(const MatchState& m) {
+  bool anyone = false;
   for (int s = 1; s <= kSlots; ++s) {
-    if (s != m.bowlerSlot && s != m.keeperSlot &&
-        m.fielding[static_cast<std::size_t>(s)].ballsBowled < m.bowlerBallLimit)
-      return true;
+    anyone |= (s != m.bowlerSlot) & (s != m.keeperSlot) &
+              (m.fielding[static_cast<std::size_t>(s)].ballsBowled < m.bowlerBallLimit);
   }
-  return false;
+  return anyone;
 }
 
+// The candidates drawn as 12 and 13, by whether their roll(1) comes up.
+constexpr int kCandidateOverflow[2][2] = {{1, 7}, {2, 1}};
+
 template <typename D>
-int drawCandidate(D& draws) {
+[[gnu::always_inline]] inline int drawCandidate(D& draws) {
   // U x 11 is never negative: dropping its fraction is its floor.
-  int c = static_cast<int>(draws.uniform() * kSlots) + 3;
-  if (c == 12) c = draws.roll(1) == 1 ? 7 : 1;
-  if (c > 11) c = draws.roll(1) == 1 ? 1 : 2;
-  return c;
+  const int c = static_cast<int>(draws.uniform() * kSlots) + 3;
+  if (c <= kSlots) return c;
+  return kCandidateOverflow[c - 12][draws.roll(1) == 1];
 }
 
-// Written once for any draw source: the engine's RandomDraws, whose draws compile into the
-// choice, or any other Draws (the tests' scripts), through the interface.
+// Every attempt from the given one on, each criterion in turn on the candidate's figures.
 template <typename D>
-int chooseWith(const MatchState& m, D& draws) {
-  if (!anyoneCanBowl(m)) throw std::logic_error("no fielder can bowl the next over");
-  const ChoiceFacts facts(m);
-  for (int tries = 1;; ++tries) {
+int attemptByAttempt(const ChoiceFacts& facts, D& draws, int firstTry) {
+  if (!anyoneCanBowl(facts.m)) throw std::logic_error("no fielder can bowl the next over");
+  for (int tries = firstTry;; ++tries) {
     Attempt<D> at(facts, draws, tries);
     at.setCandidate(drawCandidate(draws));
     takeThousandthTry(at);
@@ -348,11 +355,128 @@ int chooseWith(const MatchState& m, D& draws) {
   }
 }
 
+// The rolls of an attempt past the gate, in the order they are drawn; bit i is set when roll i
+// comes up. kAlways is set in every attempt.
+enum RollIndex {
+  kRollA,
+  kRollB,
+  kRollE,
+  kRollF,
+  kRollG,
+  kRollH,
+  kRollI,
+  kRollK,
+  kRollL,
+  kRollN,
+  kAlways
+};
+
+constexpr unsigned bitIf(bool condition, RollIndex roll) {
+  return static_cast<unsigned>(condition) << roll;
+}
+
+// What the criteria make of a candidate past the gate before any roll: the rolls of which any one
+// takes him (kAlways: taken without one), the rolls of which any one refuses him after all, and
+// the tests after those that settle him whatever the rolls. Only for a choice where the second
+// over's rule and the last over's rule cannot act (tableDecides).
+struct CandidateVerdict {
+  CandidateVerdict(const ChoiceFacts& facts, int s) {
+    const MatchState& m = facts.m;
+    const FieldingSlot& f = m.fielding[static_cast<std::size_t>(s)];
+    const int balls = f.ballsBowled, runs = f.runsConceded, average = f.bowlingAverage;
+    const bool bowled = balls > 0;
+    const bool spinner = f.spinStyle | f.breakStyle;
+    const bool costlyWithoutWicket = (balls >= 18) & (f.wickets == 0);
+
+    takenBy =
+        bitIf(bowled & runsABallUnder(runs, balls, 70), kRollA) |
+        bitIf(bowled & runsABallUnder(runs, balls, 83) & (facts.lastBowler.wickets > 0), kRollB) |
+        bitIf(spinner & (average < 35), kAlways) | bitIf(average <= 30, kRollE) |
+        bitIf(average < 40, kRollF) | bitIf(average < 65, kRollG) | bitIf(average < 50, kRollH) |
+        bitIf(bowled & runsABallUnder(runs, balls, 67), kRollI) |
+        bitIf(bowled & facts.pastSeventyPerCent & runsABallUnder(runs, balls, 60), kAlways);
+    refusedBy = bitIf(costlyWithoutWicket & runsABallOver(runs, balls, 100), kRollK) |
+                bitIf(costlyWithoutWicket & runsABallOver(runs, balls, 85), kRollL) |
+                bitIf(average > 35, kRollN);
+    const bool opener = (s == m.openingBowlerSlot) | (s == m.otherEndBowlerSlot);
+    // Spinners in the first overs, the openers' overs kept for the end.
+    const bool keptOut =
+        (facts.inFirstFifteenPerCent & spinner) | (opener & keepsOversForTheEnd(facts, balls));
+    // The openers' late economy, a last over of his quota.
+    const bool forced =
+        (opener & economicalLate(facts, balls, runs)) | (balls == m.bowlerBallLimit - 6);
+    // After a non-bowler's over, and the keeper.
+    const bool never = (facts.lastBowler.bowlingAverage > 98) | (s == m.keeperSlot);
+    takenWhateverTheRolls = !never & forced;
+    rollsDecide = !never & !forced & !keptOut;
+  }
+
+  bool takenAfter(unsigned rollsUp) const {
+    const bool byTheRolls = ((rollsUp & takenBy) != 0) & ((rollsUp & refusedBy) == 0);
+    return takenWhateverTheRolls | (rollsDecide & byTheRolls);
+  }
+
+  unsigned takenBy;
+  unsigned refusedBy;
+  bool takenWhateverTheRolls;
+  bool rollsDecide;
+};
+
+// The rolls of one attempt past the gate, drawn in the criteria's order; the last over's roll,
+// which cannot act where the verdict decides, is skipped.
+template <typename D>
+unsigned drawRolls(D& draws) {
+  unsigned up = 1u << kAlways;
+  up |= bitIf(draws.roll(2) == 1, kRollA);
+  up |= bitIf(draws.roll(2) == 1, kRollB);
+  up |= bitIf(draws.roll(2) == 1, kRollE);
+  up |= bitIf(draws.roll(4) == 1, kRollF);
+  up |= bitIf(draws.roll(30) == 1, kRollG);
+  up |= bitIf(draws.roll(10) == 1, kRollH);
+  up |= bitIf(draws.roll(1) == 1, kRollI);
+  up |= bitIf(draws.roll(1) == 1, kRollK);
+  up |= bitIf(draws.roll(3) == 1, kRollL);
+  draws.reseed();
+  up |= bitIf(draws.roll(1) == 1, kRollN);
+  draws.skip();
+  return up;
+}
+
+bool passesGate(const MatchState& m, int s) {
+  const FieldingSlot& f = m.fielding[static_cast<std::size_t>(s)];
+  return (f.bowlingAverage <= 80) & (s != m.bowlerSlot) & !f.keeperStyle &
+         (f.ballsBowled < m.bowlerBallLimit);
+}
+
+// Written once for any draw source: the engine's RandomDraws, whose draws compile into the
+// choice, or any other Draws (the tests' scripts), through the interface.
+template <typename D>
+int chooseWith(const MatchState& m, D& draws) {
+  // Where nobody can bowl, the attempts read from the verdicts take nobody and the attempts after
+  // them refuse the choice.
+  const ChoiceFacts facts(m);
+  int tries = 1;
+  if (facts.tableDecides) {
+    for (; tries < kThousandthTry; ++tries) {
+      const int c = drawCandidate(draws);
+      if (!passesGate(m, c)) continue;
+      const CandidateVerdict verdict(facts, c);
+      if (verdict.takenAfter(drawRolls(draws))) return c;
+    }
+  }
+  return attemptByAttempt(facts, draws, tries);
+}
+
 }  // namespace
 
 int drawBowlerCandidate(Draws& draws) { return drawCandidate(draws); }
 
 int chooseNextBowler(const MatchState& m, Draws& draws) { return chooseWith(m, draws); }
+
+int chooseNextBowlerAttemptByAttempt(const MatchState& m, Random& random) {
+  RandomDraws draws(random);
+  return attemptByAttempt(ChoiceFacts(m), draws, 1);
+}
 
 int chooseNextBowler(MatchState& m, Random& random) {
   RandomDraws draws(random);

@@ -12,6 +12,7 @@
 #include "engine/draws.h"
 #include "engine/match_state.h"
 #include "engine/outcome_fixture.h"
+#include "engine/runs_a_ball.h"
 
 namespace longroom::testing {
 namespace {
@@ -346,6 +347,90 @@ TEST(NextBowler, ASideOfNonBowlersStillGetsItsOversBowled) {
     bowlInnings(nonBowlers(), 50, 4, 5, 11, seed);
     if (HasFatalFailure()) return;
   }
+}
+
+// The criteria's runs-a-ball bounds are tested in whole numbers; for every pair of figures a
+// bowler can reach they must answer as the quotient in floating point does.
+TEST(NextBowler, RunsABallBoundsInWholeNumbersAnswerAsTheQuotientDoes) {
+  struct Bound {
+    double value;
+    int hundredths;
+  };
+  const Bound bounds[] = {{0.7, 70}, {0.83, 83}, {0.67, 67}, {0.6, 60}, {1, 100}, {0.85, 85}};
+  for (const Bound& b : bounds) {
+    SCOPED_TRACE(b.value);
+    int disagreements = 0;
+    for (int balls = 1; balls <= 360; ++balls) {
+      for (int runs = 0; runs <= 6 * balls + 100; ++runs) {
+        const double perBall = static_cast<double>(runs) / balls;
+        disagreements += runsABallUnder(runs, balls, b.hundredths) != (perBall < b.value);
+        disagreements += runsABallOver(runs, balls, b.hundredths) != (perBall > b.value);
+      }
+    }
+    EXPECT_EQ(disagreements, 0);
+  }
+}
+
+// A fielding side in a random state of an innings: random kinds, averages and figures, a random
+// keeper, openers and last bowler; after the first over the other-end bowler has not bowled.
+MatchState randomState(Random& random) {
+  static const char* const kStyles[] = {
+      "Right Arm Fast", "Left Arm Medium", "Right Arm Off Spin",   "Leg Break Googly",
+      "Left Arm Spin",  "Wicket Keeper",   "Right Arm Fast Medium"};
+  MatchState m;
+  m.oversPerInnings = 20 + pick(random, 31) - 1;
+  m.inningsBallLimit = 6 * m.oversPerInnings;
+  m.bowlerBallLimit = static_cast<int>(std::lround(m.oversPerInnings * 2 / 10.0)) * 6;
+  m.inningsBalls = 6 * pick(random, m.oversPerInnings - 1);
+  for (int s = 1; s <= kSlots; ++s) {
+    FieldingSlot& f = m.fielding[s];
+    f.bowlStyle = kStyles[pick(random, 7) - 1];
+    f.bowlingAverage = 14 + pick(random, 85);
+    f.ballsBowled = std::min(6 * (pick(random, 12) - 1), m.bowlerBallLimit);
+    f.runsConceded = pick(random, 2 * f.ballsBowled + 1) - 1;
+    f.wickets = pick(random, 4) - 1;
+    m.batsmenRuns += f.runsConceded;
+  }
+  readStyles(m);
+  m.legByes = pick(random, 10) - 1;
+  std::array<int, kSlots> slots{};
+  for (int s = 1; s <= kSlots; ++s) slots[s - 1] = s;
+  for (int s = kSlots - 1; s > 0; --s) std::swap(slots[s], slots[pick(random, s + 1) - 1]);
+  m.keeperSlot = slots[0];
+  m.openingBowlerSlot = slots[1];
+  m.otherEndBowlerSlot = slots[2];
+  m.bowlerSlot = slots[pick(random, kSlots) - 1];
+  if (pick(random, 10) == 1) m.inningsBalls = 6;
+  if (pick(random, 10) == 1) m.inningsBalls = m.inningsBallLimit - 6;
+  if (m.inningsBalls == 6) {
+    m.bowlerSlot = pick(random, 4) == 1 ? m.otherEndBowlerSlot : m.openingBowlerSlot;
+    m.fielding[m.otherEndBowlerSlot].ballsBowled = 0;
+  }
+  return m;
+}
+
+// Where no rule can change the candidate, the choice reads each candidate's verdict from his
+// figures instead of trying the criteria one by one: it must choose the same bowler and leave the
+// stream where the criteria tried one by one leave it.
+TEST(NextBowler, TheVerdictsChooseAsTheCriteriaTriedOneByOne) {
+  Random states(5);
+  int chosen = 0;
+  for (int i = 0; i < 3000; ++i) {
+    SCOPED_TRACE(i);
+    MatchState m = randomState(states);
+    Random byVerdicts(1000 + i), oneByOne(1000 + i);
+    int expected = 0;
+    try {
+      expected = chooseNextBowlerAttemptByAttempt(m, oneByOne);
+    } catch (const std::logic_error&) {
+      EXPECT_THROW(chooseNextBowler(m, byVerdicts), std::logic_error);
+      continue;
+    }
+    ASSERT_EQ(chooseNextBowler(m, byVerdicts), expected);
+    ASSERT_TRUE(byVerdicts.sameStateAs(oneByOne));
+    ++chosen;
+  }
+  EXPECT_GT(chosen, 2500);
 }
 
 }  // namespace

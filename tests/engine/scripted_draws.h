@@ -11,7 +11,8 @@ namespace longroom::testing {
 
 // Draws from a script: successive roll(k) draws answer the values given for k in turn, then
 // keep the last (0 when k has none); uniform() gives its queue in turn, then 0. Every call is
-// logged (a roll as its k, a uniform as 0, a reseed as -1), so a test can check the draws made.
+// logged (a roll as its k, a uniform as 0, a reseed as -1, a skipped draw as -2), so a test can
+// check the draws made. A skipped draw takes nothing from the script.
 class ScriptedDraws final : public Draws {
  public:
   ScriptedDraws& answer(int k, std::vector<int> values) {
@@ -26,6 +27,7 @@ class ScriptedDraws final : public Draws {
   ScriptedDraws& delivery(int d) { return uniforms({(d + 0.5) / 31}); }
 
   void reseed() override { log.push_back(-1); }
+  void skip() override { log.push_back(-2); }
   double uniform() override {
     log.push_back(0);
     if (uniforms_.empty()) return 0;
