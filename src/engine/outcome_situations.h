@@ -2,7 +2,9 @@
 
 // The 31 situations of a delivery. Every roll of a rule is drawn before its condition is
 // tested, so the same rules always take the same draws; a nested rule draws only when the
-// test above it holds.
+// test above it holds. A rule's rolls and tests choose its code together (turnInto), without a
+// branch on a roll; only where a roll decides whether another is drawn does the code branch on
+// it, after the tests of the inputs.
 
 #include <stdexcept>
 #include <string>
@@ -25,11 +27,11 @@ template <typename D>
 void situation2(const OutcomeInputs& in, D& draws, O& code) {
   code = O::Zero;
   const bool chance = draws.roll(6) == 1;
-  if (chance && in.wk < 6 && in.B < 30) {
+  if (in.wk < 6 && in.B < 30 && chance) {
     const bool fifth = draws.roll(5) == 1;
     const bool half = draws.roll(2) == 1;
-    if (in.A > 33 && fifth) code = O::Wicket;
-    if (in.A <= 33 && half) code = O::Wicket;
+    turnInto(O::Wicket, (in.A > 33) & fifth, code);
+    turnInto(O::Wicket, (in.A <= 33) & half, code);
   }
 }
 
@@ -39,22 +41,23 @@ void situation3(const OutcomeInputs& in, D& draws, O& code) {
   {  // (a)
     const bool third = draws.roll(3) == 1;
     const bool evens = draws.roll(1) == 1;
-    if (third && in.B < 50 && (in.A < 30 || evens)) code = O::Wicket;
+    turnInto(O::Wicket, third & (in.B < 50) & ((in.A < 30) | evens), code);
   }
   {  // (b)
     const bool five = draws.roll(6) == 5;
-    if (in.wk < 5 && in.A > 30 && five && in.n < 1.8 * in.ov) code = O::Four;
+    turnInto(O::Four, (in.wk < 5) & (in.A > 30) & five & (in.n < 1.8 * in.ov), code);
   }
   if (in.F > 1) {  // (c)
     const bool evens = draws.roll(1) == 1;
-    if (ratio(in.R, in.F) > 1 && evens && code == O::Four) code = O::One;
+    turnInto(O::One, (ratio(in.R, in.F) > 1) & evens & (code == O::Four), code);
   }
 }
 
 template <typename D>
 void situation4(const OutcomeInputs& in, D& draws, O& code) {
   const bool three = draws.roll(10) == 3;
-  code = in.B <= 25 && three ? O::Wicket : O::One;
+  code = O::One;
+  turnInto(O::Wicket, (in.B <= 25) & three, code);
 }
 
 template <typename D>
@@ -65,12 +68,12 @@ void situation5(const OutcomeInputs& in, D& draws, O& code) {
       code = O::Wicket;
     } else {
       const bool evens = draws.roll(1) == 1;
-      if (in.pitch == 1 && evens) code = O::Four;
+      turnInto(O::Four, (in.pitch == 1) & evens, code);
     }
   }
   if (in.F > 1) {  // (b)
     const bool third = draws.roll(3) == 1;
-    if (ratio(in.R, in.F) > 0.9 && third && code == O::Four) code = O::One;
+    turnInto(O::One, (ratio(in.R, in.F) > 0.9) & third & (code == O::Four), code);
   }
 }
 
@@ -80,11 +83,11 @@ void situation6(const OutcomeInputs& in, D& draws, O& code) {
   {  // (a)
     const bool half = draws.roll(2) == 1;
     const bool evens = draws.roll(1) == 1;
-    if (half && in.B < 40 && (in.A < 30 || evens)) code = O::Wicket;
+    turnInto(O::Wicket, half & (in.B < 40) & ((in.A < 30) | evens), code);
   }
   {  // (b)
     const bool fifth = draws.roll(5) == 1;
-    if (in.part > 100 && fifth && in.B < 30) code = O::Wicket;
+    turnInto(O::Wicket, (in.part > 100) & fifth & (in.B < 30), code);
   }
 }
 
@@ -96,32 +99,34 @@ void situation7(const OutcomeInputs&, D&, O& code) {
 template <typename D>
 void situation8(const OutcomeInputs& in, D& draws, O& code) {
   const bool tenth = draws.roll(10) == 1;
-  code = 40 <= in.A && in.A < 70 && tenth ? O::Wicket : O::One;
+  code = O::One;
+  turnInto(O::Wicket, (40 <= in.A) & (in.A < 70) & tenth, code);
 }
 
 template <typename D>
 void situation9(const OutcomeInputs& in, D& draws, O& code) {
   code = O::One;
   const bool evens = draws.roll(1) == 1;
-  if (in.wk < 6 && evens && in.A > 40) code = O::Four;
+  turnInto(O::Four, (in.wk < 6) & evens & (in.A > 40), code);
 }
 
 template <typename D>
 void situation10(const OutcomeInputs& in, D& draws, O& code) {
   code = O::Three;
   const bool sixth = draws.roll(6) == 1;
-  if (in.wk < 4 && in.A > 35 && in.n > 60 && sixth) code = O::Four;
+  turnInto(O::Four, (in.wk < 4) & (in.A > 35) & (in.n > 60) & sixth, code);
 }
 
 template <typename D>
 void situation11(const OutcomeInputs& in, D& draws, O& code) {
   {  // (a)
     const bool quarter = draws.roll(4) == 1;
-    code = in.A < 25 && quarter ? O::Wicket : O::Zero;
+    code = O::Zero;
+    turnInto(O::Wicket, (in.A < 25) & quarter, code);
   }
   {  // (b)
     const bool quarter = draws.roll(4) == 1;
-    if (in.R > 2 * in.A && quarter) code = O::Wicket;
+    turnInto(O::Wicket, (in.R > 2 * in.A) & quarter, code);
   }
 }
 
@@ -133,7 +138,8 @@ void situation12(const OutcomeInputs& in, D& draws, O& code) {
     return;
   }
   const bool otherThird = draws.roll(3) == 1;
-  code = in.A < 35 && otherThird ? O::Wicket : O::One;
+  code = O::One;
+  turnInto(O::Wicket, (in.A < 35) & otherThird, code);
 }
 
 template <typename D>
@@ -141,15 +147,16 @@ void situation13(const OutcomeInputs& in, D& draws, O& code) {
   {  // (a)
     const bool fifth = draws.roll(5) == 1;
     const bool evens = draws.roll(1) == 1;
-    if (in.A > 30 && in.wk < 6 && fifth && (in.B <= 25 || (in.B < 30 && evens))) code = O::Four;
+    const bool byBowler = (in.B <= 25) | ((in.B < 30) & evens);
+    turnInto(O::Four, (in.A > 30) & (in.wk < 6) & fifth & byBowler, code);
   }
   {  // (b)
     const bool tenth = draws.roll(10) == 1;
-    if (in.B < 40 && tenth && in.R > in.A) code = O::Wicket;
+    turnInto(O::Wicket, (in.B < 40) & tenth & (in.R > in.A), code);
   }
   {  // (c)
     const bool evens = draws.roll(1) == 1;
-    if (in.A + in.A2 < in.part && evens) code = O::Wicket;
+    turnInto(O::Wicket, (in.A + in.A2 < in.part) & evens, code);
   }
 }
 
@@ -157,11 +164,12 @@ template <typename D>
 void situation14(const OutcomeInputs& in, D& draws, O& code) {
   {  // (a)
     const bool evens = draws.roll(1) == 1;
-    code = in.X > 0 && evens ? O::Six : O::One;
+    code = O::One;
+    turnInto(O::Six, (in.X > 0) & evens, code);
   }
   {  // (b)
     const bool third = draws.roll(3) == 1;
-    if (in.B < 25 && in.part > (in.A + in.A2) / 2 && third) code = O::Wicket;
+    turnInto(O::Wicket, (in.B < 25) & (in.part > (in.A + in.A2) / 2) & third, code);
   }
 }
 
@@ -170,7 +178,7 @@ void situation15(const OutcomeInputs& in, D& draws, O& code) {
   if (in.A > 10 && in.wk < 6) code = O::Four;  // (a)
   {                                            // (b)
     const bool evens = draws.roll(1) == 1;
-    if (in.B < 35 && in.R > 2 * in.A && evens) code = O::Wicket;
+    turnInto(O::Wicket, (in.B < 35) & (in.R > 2 * in.A) & evens, code);
   }
 }
 
@@ -180,26 +188,26 @@ void situation16(const OutcomeInputs& in, D& draws, O& code) {
   if (in.B > 35 && in.A > 30) code = O::Four;  // (a)
   if (in.left <= 6) {                          // (b)
     const bool half = draws.roll(2) == 1;
-    if (in.A > 30 && half) code = O::Four;
+    turnInto(O::Four, (in.A > 30) & half, code);
   }
 }
 
 template <typename D>
 void situation17(const OutcomeInputs& in, D& draws, O& code) {
   code = O::Two;
-  if (draws.roll(20) == 1) code = O::Wicket;  // (a)
-  if (in.B > 80) code = O::Four;              // (b)
+  turnInto(O::Wicket, draws.roll(20) == 1, code);  // (a)
+  if (in.B > 80) code = O::Four;                   // (b)
 }
 
 template <typename D>
 void situation18(const OutcomeInputs& in, D& draws, O& code) {
   code = O::NoBall;
-  if (draws.roll(20) == 1) code = O::OneBye;       // (a)
-  if (draws.roll(35) == 1) code = O::FourByes;     // (b)
-  if (in.A > 30 && in.pitch == 1) code = O::Four;  // (c)
-  {                                                // (d)
+  turnInto(O::OneBye, draws.roll(20) == 1, code);    // (a)
+  turnInto(O::FourByes, draws.roll(35) == 1, code);  // (b)
+  if (in.A > 30 && in.pitch == 1) code = O::Four;    // (c)
+  {                                                  // (d)
     const bool fifth = draws.roll(5) == 1;
-    if (in.B <= 25 && fifth && in.bat > 50 && in.wk == 0) code = O::Wicket;
+    turnInto(O::Wicket, (in.B <= 25) & fifth & (in.bat > 50) & (in.wk == 0), code);
   }
 }
 
@@ -216,19 +224,19 @@ void situation20(const OutcomeInputs& in, D& draws, O& code) {
   code = O::Zero;
   {  // (a)
     const bool quarter = draws.roll(4) == 1;
-    if (in.B > 25 && in.A > 30 && in.wk < 7 && quarter && in.left < 60) code = O::Four;
+    turnInto(O::Four, (in.B > 25) & (in.A > 30) & (in.wk < 7) & quarter & (in.left < 60), code);
   }
   {  // (b)
     const bool sixteenth = draws.roll(16) == 1;
-    if (in.B < 45 && sixteenth && in.R > 1.5 * in.A) code = O::Wicket;
+    turnInto(O::Wicket, (in.B < 45) & sixteenth & (in.R > 1.5 * in.A), code);
   }
   {  // (c)
     const bool sixteenth = draws.roll(16) == 1;
-    if (in.B < 55 && sixteenth && in.R > 2 * in.A) code = O::Wicket;
+    turnInto(O::Wicket, (in.B < 55) & sixteenth & (in.R > 2 * in.A), code);
   }
   {  // (d)
     const bool sixteenth = draws.roll(16) == 1;
-    if (in.B < 65 && sixteenth && in.R > 3 * in.A) code = O::Wicket;
+    turnInto(O::Wicket, (in.B < 65) & sixteenth & (in.R > 3 * in.A), code);
   }
 }
 
@@ -236,7 +244,7 @@ template <typename D>
 void situation21(const OutcomeInputs& in, D& draws, O& code) {
   code = O::Zero;
   const bool evens = draws.roll(1) == 0;
-  if (in.A > 30 && in.wk < 4 && evens) code = O::Four;
+  turnInto(O::Four, (in.A > 30) & (in.wk < 4) & evens, code);
 }
 
 // After a first innings of no run, tot / first counts as above 0.85 once tot > 0.
@@ -251,15 +259,15 @@ void situation22(const OutcomeInputs& in, D& draws, O& code) {
     const bool third = draws.roll(3) == 1;
     if (in.A < 35 && third) {
       code = O::Two;
-    } else if (draws.roll(2) == 0) {
-      code = O::Four;
+    } else {
+      turnInto(O::Four, draws.roll(2) == 0, code);
     }
   }
   {  // (b)
     const bool eighth = draws.roll(8) == 1;
     const bool lateInInnings =
         (in.inn == 2 && chaseNearlyDone(in)) || (in.inn == 1 && ratio(in.n, 6 * in.ov) > 0.9);
-    if (in.wk < 5 && eighth && in.S < 6 && in.R > in.A && lateInInnings) code = O::Wicket;
+    turnInto(O::Wicket, (in.wk < 5) & eighth & (in.S < 6) & (in.R > in.A) & lateInInnings, code);
   }
 }
 
@@ -267,19 +275,20 @@ template <typename D>
 void situation23(const OutcomeInputs& in, D& draws, O& code) {
   {  // (a)
     const bool evens = draws.roll(1) == 1;
-    code = in.A < 35 && (in.B < 25 || (in.B < 30 && evens)) ? O::Wicket : O::Zero;
+    code = O::Zero;
+    turnInto(O::Wicket, (in.A < 35) & ((in.B < 25) | ((in.B < 30) & evens)), code);
   }
   {  // (b)
     const bool fifth = draws.roll(5) == 1;
-    if (in.B < 35 && in.A + in.A2 < in.part && fifth) code = O::Wicket;
+    turnInto(O::Wicket, (in.B < 35) & (in.A + in.A2 < in.part) & fifth, code);
   }
   {  // (c)
     const bool twentieth = draws.roll(20) == 1;
-    if (in.B < 30 && twentieth && in.bat > 50 && in.wk == 0) code = O::Wicket;
+    turnInto(O::Wicket, (in.B < 30) & twentieth & (in.bat > 50) & (in.wk == 0), code);
   }
   {  // (d)
     const bool tenth = draws.roll(10) == 1;
-    if (in.B < 40 && tenth && in.R > in.A / 2 && in.pitch == -1) code = O::Wicket;
+    turnInto(O::Wicket, (in.B < 40) & tenth & (in.R > in.A / 2) & (in.pitch == -1), code);
   }
 }
 
@@ -288,19 +297,21 @@ void situation24(const OutcomeInputs& in, D& draws, O& code) {
   code = O::Zero;
   if (in.n > 5.4 * in.ov) {  // (a)
     const bool fifth = draws.roll(5) == 1;
-    code = in.B < 35 && fifth && in.A < 40 ? O::Wicket : O::Four;
+    code = O::Four;
+    turnInto(O::Wicket, (in.B < 35) & fifth & (in.A < 40), code);
   }
   {  // (b)
     const bool fifth = draws.roll(5) == 1;
-    if (in.B <= 40 && in.A < 30 && fifth) code = O::Wicket;
+    turnInto(O::Wicket, (in.B <= 40) & (in.A < 30) & fifth, code);
   }
   if (in.BB > 0) {  // (c)
     if (in.BW == 0 && ratio(in.BR, in.BB) < 0.67 && in.R > in.A) code = O::Wicket;
   }
   {  // (d)
     const bool fifth = draws.roll(5) == 1;
-    if (in.B < 40 && fifth && in.F < in.R && ratio(in.n, 6 * in.ov) > 0.86 && in.wk <= 5 && in.S <= 5)
-      code = O::Wicket;
+    const bool late =
+        in.B < 40 && in.F < in.R && ratio(in.n, 6 * in.ov) > 0.86 && in.wk <= 5 && in.S <= 5;
+    turnInto(O::Wicket, late & fifth, code);
   }
 }
 
@@ -308,7 +319,7 @@ template <typename D>
 void situation25(const OutcomeInputs& in, D& draws, O& code) {
   code = O::ByClass;
   const bool third = draws.roll(3) == 1;
-  if (in.B < 25 && third) code = O::Wicket;
+  turnInto(O::Wicket, (in.B < 25) & third, code);
 }
 
 template <typename D>
@@ -316,15 +327,16 @@ void situation26(const OutcomeInputs& in, D& draws, O& code) {
   code = O::One;
   if (in.n > 5.4 * in.ov) {  // (a)
     const bool third = draws.roll(3) == 1;
-    code = in.B < 30 && third && in.A < 30 ? O::Wicket : O::Four;
+    code = O::Four;
+    turnInto(O::Wicket, (in.B < 30) & third & (in.A < 30), code);
   }
   {  // (b)
     const bool half = draws.roll(2) == 1;
-    if (in.B < 35 && in.R > 2 * in.A && half) code = O::Wicket;
+    turnInto(O::Wicket, (in.B < 35) & (in.R > 2 * in.A) & half, code);
   }
   {  // (c)
     const bool tenth = draws.roll(10) == 1;
-    if (in.B < 40 && tenth && in.R > in.A && in.pitch == -1) code = O::Wicket;
+    turnInto(O::Wicket, (in.B < 40) & tenth & (in.R > in.A) & (in.pitch == -1), code);
   }
 }
 
@@ -333,11 +345,12 @@ void situation27(const OutcomeInputs& in, D& draws, O& code) {
   code = O::Zero;
   if (in.n > 5.4 * in.ov) {  // (a)
     const bool third = draws.roll(3) == 1;
-    code = in.B < 30 && third && in.A < 25 ? O::Wicket : O::Four;
+    code = O::Four;
+    turnInto(O::Wicket, (in.B < 30) & third & (in.A < 25), code);
   }
   {  // (b)
     const bool two = draws.roll(15) == 2;
-    if (in.B < 40 && two && in.R > in.A) code = O::Wicket;
+    turnInto(O::Wicket, (in.B < 40) & two & (in.R > in.A), code);
   }
 }
 
@@ -346,11 +359,11 @@ void situation28(const OutcomeInputs& in, D& draws, O& code) {
   code = O::Zero;
   if (in.left < 60) {
     const bool notFive = draws.roll(5) != 5;
-    if (in.wk < 5 && notFive) {
+    if (in.wk < 5) {
       if (in.B > 25) {
-        code = O::Four;
-      } else if (draws.roll(1) == 1) {
-        code = O::Wicket;
+        turnInto(O::Four, notFive, code);
+      } else if (notFive) {
+        turnInto(O::Wicket, draws.roll(1) == 1, code);
       }
     }
   }
@@ -361,7 +374,7 @@ void situation29(const OutcomeInputs& in, D& draws, O& code) {
   code = O::One;
   if (in.left <= 6) {
     const bool half = draws.roll(2) == 1;
-    if (in.A > 30 && half) code = O::Four;
+    turnInto(O::Four, (in.A > 30) & half, code);
   }
 }
 
@@ -369,11 +382,12 @@ template <typename D>
 void situation30(const OutcomeInputs& in, D& draws, O& code) {
   {  // (a)
     const bool evens = draws.roll(1) == 1;
-    code = in.B < 30 && evens && in.A < 34 ? O::Wicket : O::Zero;
+    code = O::Zero;
+    turnInto(O::Wicket, (in.B < 30) & evens & (in.A < 34), code);
   }
   {  // (b)
     const bool third = draws.roll(3) == 1;
-    if (30 <= in.B && in.B < 40 && in.A < 30 && third) code = O::Wicket;
+    turnInto(O::Wicket, (30 <= in.B) & (in.B < 40) & (in.A < 30) & third, code);
   }
 }
 
