@@ -1,5 +1,6 @@
 #include "engine/next_bowler.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <stdexcept>
@@ -375,29 +376,87 @@ constexpr unsigned bitIf(bool condition, RollIndex roll) {
   return static_cast<unsigned>(condition) << roll;
 }
 
+// The bits when the condition holds, else none, with no branch on it.
+constexpr unsigned bitsIf(bool condition, unsigned bits) {
+  return -static_cast<unsigned>(condition) & bits;
+}
+
+// The criteria's tests of the bowling average, for each average that passes the gate (an average
+// under 0 answers every test as 0 does).
+struct AverageTests {
+  unsigned taken = 0;         // e, f, g and h
+  unsigned takenSpinner = 0;  // c and d
+  unsigned refused = 0;       // n
+};
+
+constexpr int kGateAverage = 80;
+
+constexpr std::array<AverageTests, kGateAverage + 1> kByAverage = [] {
+  std::array<AverageTests, kGateAverage + 1> table{};
+  for (int average = 0; average <= kGateAverage; ++average) {
+    AverageTests& t = table[static_cast<std::size_t>(average)];
+    t.taken = bitIf(average <= 30, kRollE) | bitIf(average < 40, kRollF) |
+              bitIf(average < 65, kRollG) | bitIf(average < 50, kRollH);
+    t.takenSpinner = bitIf(average < 35, kAlways);
+    t.refused = bitIf(average > 35, kRollN);
+  }
+  return table;
+}();
+
+// The criteria's bounds of runs a ball, in rising order: a bowler's band is how many of the lower
+// four his runs a ball reach and of the upper two they pass. One who has not bowled is in band 4
+// or over, which no criterion on runs a ball takes.
+int runsABallBand(int runs, int balls) {
+  return !runsABallUnder(runs, balls, 60) + !runsABallUnder(runs, balls, 67) +
+         !runsABallUnder(runs, balls, 70) + !runsABallUnder(runs, balls, 83) +
+         runsABallOver(runs, balls, 85) + runsABallOver(runs, balls, 100);
+}
+
+// By band: j (kAlways), i, a and b take him; l and k refuse one without a wicket in 18 balls.
+constexpr unsigned kTakenByBand[7] = {
+    (1u << kRollA) | (1u << kRollB) | (1u << kRollI) | (1u << kAlways),
+    (1u << kRollA) | (1u << kRollB) | (1u << kRollI),
+    (1u << kRollA) | (1u << kRollB),
+    1u << kRollB,
+    0,
+    0,
+    0};
+constexpr unsigned kRefusedByBand[7] = {
+    0, 0, 0, 0, 0, 1u << kRollL, (1u << kRollK) | (1u << kRollL)};
+
+// The facts of the choice that the verdicts read, worked out once.
+struct VerdictFacts {
+  explicit VerdictFacts(const ChoiceFacts& facts)
+      : choice(facts),
+        // b wants a wicket in the last over, j the last 30 per cent of the innings.
+        takenByBandMask(~(bitIf(facts.lastBowler.wickets <= 0, kRollB) |
+                          bitIf(!facts.pastSeventyPerCent, kAlways))),
+        afterNonBowler(facts.lastBowler.bowlingAverage > 98) {}
+
+  const ChoiceFacts& choice;
+  unsigned takenByBandMask;
+  bool afterNonBowler;
+};
+
 // What the criteria make of a candidate past the gate before any roll: the rolls of which any one
 // takes him (kAlways: taken without one), the rolls of which any one refuses him after all, and
 // the tests after those that settle him whatever the rolls. Only for a choice where the second
 // over's rule and the last over's rule cannot act (tableDecides).
 struct CandidateVerdict {
-  CandidateVerdict(const ChoiceFacts& facts, int s) {
+  CandidateVerdict(const VerdictFacts& vf, int s) {
+    const ChoiceFacts& facts = vf.choice;
     const MatchState& m = facts.m;
     const FieldingSlot& f = m.fielding[static_cast<std::size_t>(s)];
-    const int balls = f.ballsBowled, runs = f.runsConceded, average = f.bowlingAverage;
-    const bool bowled = balls > 0;
+    const int balls = f.ballsBowled, runs = f.runsConceded;
     const bool spinner = f.spinStyle | f.breakStyle;
-    const bool costlyWithoutWicket = (balls >= 18) & (f.wickets == 0);
+    const AverageTests& byAverage =
+        kByAverage[static_cast<std::size_t>(std::max(f.bowlingAverage, 0))];
+    const int band = runsABallBand(runs, balls);
+    const bool withoutWicketIn18 = (balls >= 18) & (f.wickets == 0);
 
-    takenBy =
-        bitIf(bowled & runsABallUnder(runs, balls, 70), kRollA) |
-        bitIf(bowled & runsABallUnder(runs, balls, 83) & (facts.lastBowler.wickets > 0), kRollB) |
-        bitIf(spinner & (average < 35), kAlways) | bitIf(average <= 30, kRollE) |
-        bitIf(average < 40, kRollF) | bitIf(average < 65, kRollG) | bitIf(average < 50, kRollH) |
-        bitIf(bowled & runsABallUnder(runs, balls, 67), kRollI) |
-        bitIf(bowled & facts.pastSeventyPerCent & runsABallUnder(runs, balls, 60), kAlways);
-    refusedBy = bitIf(costlyWithoutWicket & runsABallOver(runs, balls, 100), kRollK) |
-                bitIf(costlyWithoutWicket & runsABallOver(runs, balls, 85), kRollL) |
-                bitIf(average > 35, kRollN);
+    takenBy = byAverage.taken | bitsIf(spinner, byAverage.takenSpinner) |
+              (kTakenByBand[band] & vf.takenByBandMask);
+    refusedBy = byAverage.refused | bitsIf(withoutWicketIn18, kRefusedByBand[band]);
     const bool opener = (s == m.openingBowlerSlot) | (s == m.otherEndBowlerSlot);
     // Spinners in the first overs, the openers' overs kept for the end.
     const bool keptOut =
@@ -406,7 +465,7 @@ struct CandidateVerdict {
     const bool forced =
         (opener & economicalLate(facts, balls, runs)) | (balls == m.bowlerBallLimit - 6);
     // After a non-bowler's over, and the keeper.
-    const bool never = (facts.lastBowler.bowlingAverage > 98) | (s == m.keeperSlot);
+    const bool never = vf.afterNonBowler | (s == m.keeperSlot);
     takenWhateverTheRolls = !never & forced;
     rollsDecide = !never & !forced & !keptOut;
   }
@@ -444,7 +503,7 @@ unsigned drawRolls(D& draws) {
 
 bool passesGate(const MatchState& m, int s) {
   const FieldingSlot& f = m.fielding[static_cast<std::size_t>(s)];
-  return (f.bowlingAverage <= 80) & (s != m.bowlerSlot) & !f.keeperStyle &
+  return (f.bowlingAverage <= kGateAverage) & (s != m.bowlerSlot) & !f.keeperStyle &
          (f.ballsBowled < m.bowlerBallLimit);
 }
 
@@ -457,10 +516,11 @@ int chooseWith(const MatchState& m, D& draws) {
   const ChoiceFacts facts(m);
   int tries = 1;
   if (facts.tableDecides) {
+    const VerdictFacts verdictFacts(facts);
     for (; tries < kThousandthTry; ++tries) {
       const int c = drawCandidate(draws);
       if (!passesGate(m, c)) continue;
-      const CandidateVerdict verdict(facts, c);
+      const CandidateVerdict verdict(verdictFacts, c);
       if (verdict.takenAfter(drawRolls(draws))) return c;
     }
   }
