@@ -335,10 +335,20 @@ bool anyoneCanBowl(const MatchState& m) {
 // The candidates drawn as 12 and 13, by whether their roll(1) comes up.
 constexpr int kCandidateOverflow[2][2] = {{1, 7}, {2, 1}};
 
+// U x k, in one multiplication where the draw source offers it.
+template <typename D>
+[[gnu::always_inline]] inline double uniformTimes(D& draws, double k) {
+  if constexpr (requires { draws.uniformTimes(k); }) {
+    return draws.uniformTimes(k);
+  } else {
+    return draws.uniform() * k;
+  }
+}
+
 template <typename D>
 [[gnu::always_inline]] inline int drawCandidate(D& draws) {
   // U x 11 is never negative: dropping its fraction is its floor.
-  const int c = static_cast<int>(draws.uniform() * kSlots) + 3;
+  const int c = static_cast<int>(uniformTimes(draws, kSlots)) + 3;
   if (c <= kSlots) return c;
   return kCandidateOverflow[c - 12][draws.roll(1) == 1];
 }
@@ -501,10 +511,17 @@ unsigned drawRolls(D& draws) {
   return up;
 }
 
-bool passesGate(const MatchState& m, int s) {
-  const FieldingSlot& f = m.fielding[static_cast<std::size_t>(s)];
-  return (f.bowlingAverage <= kGateAverage) & (s != m.bowlerSlot) & !f.keeperStyle &
-         (f.ballsBowled < m.bowlerBallLimit);
+// The slots that pass the gate, as bits 1 to 11: made before the first candidate is drawn, so
+// that the test of each candidate waits on no load.
+unsigned slotsPassingTheGate(const MatchState& m) {
+  unsigned slots = 0;
+  for (int s = 1; s <= kSlots; ++s) {
+    const FieldingSlot& f = m.fielding[static_cast<std::size_t>(s)];
+    slots |= static_cast<unsigned>((f.bowlingAverage <= kGateAverage) & !f.keeperStyle &
+                                   (f.ballsBowled < m.bowlerBallLimit))
+             << s;
+  }
+  return slots & ~(1u << m.bowlerSlot);
 }
 
 // Written once for any draw source: the engine's RandomDraws, whose draws compile into the
@@ -517,9 +534,10 @@ int chooseWith(const MatchState& m, D& draws) {
   int tries = 1;
   if (facts.tableDecides) {
     const VerdictFacts verdictFacts(facts);
+    const unsigned passingTheGate = slotsPassingTheGate(m);
     for (; tries < kThousandthTry; ++tries) {
       const int c = drawCandidate(draws);
-      if (!passesGate(m, c)) continue;
+      if ((passingTheGate >> c & 1) == 0) continue;
       const CandidateVerdict verdict(verdictFacts, c);
       if (verdict.takenAfter(drawRolls(draws))) return c;
     }
@@ -538,9 +556,31 @@ int chooseNextBowlerAttemptByAttempt(const MatchState& m, Random& random) {
   return attemptByAttempt(ChoiceFacts(m), draws, 1);
 }
 
+// The draws of a seeded generator, whose reseeds change nothing and are left out. They are made
+// on a copy that nothing else can reach, so its state stays in registers and is written back once.
+class SeededDraws {
+ public:
+  explicit SeededDraws(const Random& random) : local_(random) {}
+  [[gnu::always_inline]] void reseed() {}
+  [[gnu::always_inline]] double uniform() { return local_.uniform(); }
+  [[gnu::always_inline]] double uniformTimes(double k) { return local_.uniformTimes(k); }
+  [[gnu::always_inline]] int roll(double k) { return longroom::roll(local_, k); }
+  [[gnu::always_inline]] void skip() { local_.skip(); }
+  const Random& generator() const { return local_; }
+
+ private:
+  Random local_;
+};
+
 int chooseNextBowler(MatchState& m, Random& random) {
-  RandomDraws draws(random);
-  return chooseWith(static_cast<const MatchState&>(m), draws);
+  if (!random.seeded()) {
+    RandomDraws draws(random);
+    return chooseWith(static_cast<const MatchState&>(m), draws);
+  }
+  SeededDraws draws(random);
+  const int chosen = chooseWith(static_cast<const MatchState&>(m), draws);
+  random.takePointOf(draws.generator());
+  return chosen;
 }
 
 }  // namespace longroom
