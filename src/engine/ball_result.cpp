@@ -76,12 +76,22 @@ const CodeEffect* effectOf(std::string_view code) {
 
 constexpr std::array<int, 5> kMilestones{50, 100, 150, 200, 194};
 
-// The first milestone above a score (past the last, one no score reaches).
-constexpr int nextMilestone(int runs) {
-  int next = 1 << 30;
-  for (int milestone : kMilestones)
-    if (milestone > runs && milestone < next) next = milestone;
+// The first milestone above a score (past the last, one no score reaches), read from a table.
+constexpr int kPastTheMilestones = 1 << 30;
+constexpr auto kNextMilestone = [] {
+  std::array<int, 201> next{};
+  for (int runs = 0; runs <= 200; ++runs) {
+    next[static_cast<std::size_t>(runs)] = kPastTheMilestones;
+    for (int milestone : kMilestones)
+      if (milestone > runs && milestone < next[static_cast<std::size_t>(runs)])
+        next[static_cast<std::size_t>(runs)] = milestone;
+  }
   return next;
+}();
+int nextMilestone(int runs) {
+  return runs >= 0 && runs < static_cast<int>(kNextMilestone.size())
+             ? kNextMilestone[static_cast<std::size_t>(runs)]
+             : kPastTheMilestones;
 }
 
 }  // namespace
