@@ -524,8 +524,8 @@ unsigned slotsPassingTheGate(const MatchState& m) {
   return slots & ~(1u << m.bowlerSlot);
 }
 
-// Written once for any draw source: the engine's RandomDraws, whose draws compile into the
-// choice, or any other Draws (the tests' scripts), through the interface.
+// Written once for any draw source: the engine's generator, seeded or not, whose draws compile
+// into the choice, or any other Draws (the tests' scripts), through the interface.
 template <typename D>
 int chooseWith(const MatchState& m, D& draws) {
   // Where nobody can bowl, the attempts read from the verdicts take nobody and the attempts after

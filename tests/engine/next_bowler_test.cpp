@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "base/clock.h"
 #include "base/random.h"
 #include "engine/bowling_kinds.h"
 #include "engine/draws.h"
@@ -409,9 +410,24 @@ MatchState randomState(Random& random) {
   return m;
 }
 
+// Chooses with both ways and checks that they agree: the same bowler, or both refusing the
+// choice, and the generators left at the same point. False when both refused it.
+bool bothChooseAlike(MatchState& m, Random& byVerdicts, Random& oneByOne) {
+  int expected = 0;
+  try {
+    expected = chooseNextBowlerAttemptByAttempt(m, oneByOne);
+  } catch (const std::logic_error&) {
+    EXPECT_THROW(chooseNextBowler(m, byVerdicts), std::logic_error);
+    return false;
+  }
+  EXPECT_EQ(chooseNextBowler(m, byVerdicts), expected);
+  EXPECT_TRUE(byVerdicts.sameStateAs(oneByOne));
+  return true;
+}
+
 // Where no rule can change the candidate, the choice reads each candidate's verdict from his
 // figures instead of trying the criteria one by one: it must choose the same bowler and leave the
-// stream where the criteria tried one by one leave it.
+// stream where the criteria tried one by one leave it, with a seed and with the clock's reseeds.
 TEST(NextBowler, TheVerdictsChooseAsTheCriteriaTriedOneByOne) {
   Random states(5);
   int chosen = 0;
@@ -419,16 +435,14 @@ TEST(NextBowler, TheVerdictsChooseAsTheCriteriaTriedOneByOne) {
     SCOPED_TRACE(i);
     MatchState m = randomState(states);
     Random byVerdicts(1000 + i), oneByOne(1000 + i);
-    int expected = 0;
-    try {
-      expected = chooseNextBowlerAttemptByAttempt(m, oneByOne);
-    } catch (const std::logic_error&) {
-      EXPECT_THROW(chooseNextBowler(m, byVerdicts), std::logic_error);
-      continue;
+    chosen += bothChooseAlike(m, byVerdicts, oneByOne);
+    if (i % 3 == 0) {
+      VirtualClock clockOfVerdicts, clockOneByOne;
+      Random unseededByVerdicts(std::nullopt, clockOfVerdicts);
+      Random unseededOneByOne(std::nullopt, clockOneByOne);
+      bothChooseAlike(m, unseededByVerdicts, unseededOneByOne);
     }
-    ASSERT_EQ(chooseNextBowler(m, byVerdicts), expected);
-    ASSERT_TRUE(byVerdicts.sameStateAs(oneByOne));
-    ++chosen;
+    if (HasFailure()) return;
   }
   EXPECT_GT(chosen, 2500);
 }
