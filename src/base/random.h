@@ -28,6 +28,8 @@ class Random {
   [[gnu::always_inline]] double uniformTimes(double k) {
     return static_cast<double>(next() >> 11) * (k * 0x1.0p-53);
   }
+  // The next output of the generator, all 64 bits: uniform() is its top 53 bits times 2^-53.
+  [[gnu::always_inline]] std::uint64_t bits() { return next(); }
   // Made before every delivery and every try of the bowler choice: a seeded run returns at
   // once, without a call.
   void reseed() {

@@ -1,8 +1,48 @@
 #pragma once
 
+#include <cstdint>
+
 #include "base/random.h"
 
 namespace longroom {
+
+// The 53-bit values y whose roll(k), y x 2^-53 x k rounded with halves to even, is v. The roll
+// never falls as y grows, so they are one run, found when the program is built.
+struct RollRange {
+  std::uint64_t first, last;
+};
+
+namespace roll_range {
+
+// roll(k) of y, rounded as the generator's conversion rounds it.
+constexpr long long rollOf(std::uint64_t y, int k) {
+  const double x = static_cast<double>(y) * (k * 0x1.0p-53);
+  const long long whole = static_cast<long long>(x);
+  const double fraction = x - static_cast<double>(whole);
+  if (fraction > 0.5) return whole + 1;
+  if (fraction == 0.5) return whole + (whole & 1);
+  return whole;
+}
+
+// The first y whose roll(k) is v or more (2^53 when there is none).
+constexpr std::uint64_t firstRolling(int k, long long v) {
+  std::uint64_t low = 0, high = std::uint64_t{1} << 53;
+  while (low < high) {
+    const std::uint64_t mid = low + (high - low) / 2;
+    if (rollOf(mid, k) >= v) {
+      high = mid;
+    } else {
+      low = mid + 1;
+    }
+  }
+  return low;
+}
+
+}  // namespace roll_range
+
+constexpr RollRange rollRange(int k, int v) {
+  return {roll_range::firstRolling(k, v), roll_range::firstRolling(k, v + 1) - 1};
+}
 
 // The random draws the match rules make, behind an interface so tests can script them.
 class Draws {
@@ -30,9 +70,29 @@ class RandomDraws final : public Draws {
   [[gnu::always_inline]] int pick(int n) override { return longroom::pick(random_, n); }
   [[gnu::always_inline]] void skip() override { random_.skip(); }
   [[gnu::always_inline]] void skipRoll(double) override { random_.skip(); }
+  // roll(K) == V, tested on the draw's bits against the run of them that rolls V, without
+  // turning them into a real.
+  template <int K, int V>
+  [[gnu::always_inline]] bool rolls() {
+    constexpr RollRange range = rollRange(K, V);
+    static_assert(range.first <= range.last, "a roll that never comes up");
+    return random_.bits() - (range.first << 11) <= ((range.last - range.first) << 11 | 0x7FF);
+  }
 
  private:
   Random& random_;
 };
+
+// roll(K) == V, the way the rules test a roll: through the interface, or on the generator's bits
+// through RandomDraws.
+template <int K, int V, typename D>
+bool rolled(D& draws) {
+  return draws.roll(K) == V;
+}
+
+template <int K, int V>
+[[gnu::always_inline]] inline bool rolled(RandomDraws& draws) {
+  return draws.rolls<K, V>();
+}
 
 }  // namespace longroom

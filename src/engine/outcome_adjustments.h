@@ -4,10 +4,12 @@
 // whether or not the rest of its condition holds; the parts after "then" draw only when the
 // test before them holds. Where the inputs (and the code, where it cannot change before the
 // roll) already rule an adjustment out, its roll cannot matter and is skipped; elsewhere the roll
-// and the code decide it together, without a branch on the roll.
+// and the code decide it together, without a branch on the roll. Of the tests of the inputs the
+// one that rarely holds comes first.
 
 #include <cmath>
 
+#include "engine/draws.h"
 #include "engine/outcome_rules.h"
 
 namespace longroom::adjustment_rules {
@@ -17,31 +19,31 @@ using O = Outcome;
 template <typename D>
 void adjustment1(const OutcomeInputs& in, D& draws, O& code) {
   if (!(in.A < 10)) return draws.skipRoll(1);
-  turnInto(O::One, (draws.roll(1) == 1) & (code == O::Four), code);
+  turnInto(O::One, (rolled<1, 1>(draws)) & (code == O::Four), code);
 }
 
 template <typename D>
 void adjustment2(const OutcomeInputs& in, D& draws, O& code) {
   if (!(in.A < 10)) return draws.skipRoll(1);
-  turnInto(O::Two, (draws.roll(1) == 1) & (code == O::Four), code);
+  turnInto(O::Two, (rolled<1, 1>(draws)) & (code == O::Four), code);
 }
 
 template <typename D>
 void adjustment3(const OutcomeInputs& in, D& draws, O& code) {
-  if (!((in.B <= 25) & (in.R > 3 * in.A))) return draws.skipRoll(20);
-  turnInto(O::Wicket, draws.roll(20) == 1, code);
+  if (!(in.R > 3 * in.A && in.B <= 25)) return draws.skipRoll(20);
+  turnInto(O::Wicket, rolled<20, 1>(draws), code);
 }
 
 template <typename D>
 void adjustment4(const OutcomeInputs& in, D& draws, O& code) {
-  if (!((in.B < 40) & (in.R > 4 * in.A))) return draws.skipRoll(10);
-  turnInto(O::Wicket, draws.roll(10) == 1, code);
+  if (!(in.R > 4 * in.A && in.B < 40)) return draws.skipRoll(10);
+  turnInto(O::Wicket, rolled<10, 1>(draws), code);
 }
 
 // A class batsman is not out early.
 template <typename D>
 void adjustment5(const OutcomeInputs& in, D&, O& code) {
-  if ((in.R < 10) & (in.A > 65)) turnInto(O::Six, code == O::Wicket, code);
+  if (in.A > 65 && in.R < 10) turnInto(O::Six, code == O::Wicket, code);
 }
 
 // A code by the batsman's class (6 to 13) comes from two situations of the 31: the tests of the
@@ -91,54 +93,54 @@ void adjustment14(const OutcomeInputs& in, D& draws, O& code) {
   if (!(in.pitch == -1)) return draws.skipRoll(1);
   const double stage = ratio(in.n, 6 * in.ov);
   if (!((0.3 < stage) & (stage < 0.75))) return draws.skipRoll(1);
-  turnInto(O::Zero, (draws.roll(1) == 1) & (code == O::Four), code);
+  turnInto(O::Zero, (rolled<1, 1>(draws)) & (code == O::Four), code);
 }
 
 template <typename D>
 void adjustment15(const OutcomeInputs& in, D& draws, O& code) {
   if (!(code == O::Wicket && in.wk > 6 && ratio(in.bat, in.ov) < 3)) return draws.skipRoll(3);
-  turnInto(O::Zero, draws.roll(3) == 2, code);
+  turnInto(O::Zero, rolled<3, 2>(draws), code);
 }
 
 template <typename D>
 void adjustment16(const OutcomeInputs& in, D& draws, O& code) {
   if (!(in.pitch == -1)) return draws.skipRoll(20);
-  turnInto(O::One, (draws.roll(20) == 5) & (code == O::Four), code);
+  turnInto(O::One, (rolled<20, 5>(draws)) & (code == O::Four), code);
 }
 
 template <typename D>
 void adjustment17(const OutcomeInputs& in, D& draws, O& code) {
   if (!(code == O::Wicket && in.pitch == 1)) return draws.skipRoll(10);
-  turnInto(O::One, draws.roll(10) == 1, code);
+  turnInto(O::One, rolled<10, 1>(draws), code);
 }
 
 template <typename D>
 void adjustment18(const OutcomeInputs&, D& draws, O& code) {
   const bool extra = (code == O::LegBye) | (code == O::NoBall) | (code == O::Wide);
-  turnInto(O::Zero, (draws.roll(3) == 1) & extra, code);
+  turnInto(O::Zero, (rolled<3, 1>(draws)) & extra, code);
 }
 
 template <typename D>
 void adjustment19(const OutcomeInputs& in, D& draws, O& code) {
   if (!(code == O::Wicket && in.previousWasWicket)) return draws.skipRoll(2);
-  turnInto(O::Zero, draws.roll(2) != 1, code);
+  turnInto(O::Zero, !rolled<2, 1>(draws), code);
 }
 
 template <typename D>
 void adjustment20(const OutcomeInputs&, D& draws, O& code) {
-  if (code == O::Wicket) turnInto(O::Zero, draws.roll(2) == 2, code);
+  if (code == O::Wicket) turnInto(O::Zero, rolled<2, 2>(draws), code);
 }
 
 template <typename D>
 void adjustment21(const OutcomeInputs&, D& draws, O& code) {
   if (!(code == O::Wicket)) return draws.skipRoll(30);
-  turnInto(O::Four, draws.roll(30) == 1, code);
+  turnInto(O::Four, rolled<30, 1>(draws), code);
 }
 
 template <typename D>
 void adjustment22(const OutcomeInputs& in, D& draws, O& code) {
   if (!(code == O::Wicket && (in.wk >= 4) & (in.bat < 50))) return draws.skipRoll(2);
-  turnInto(O::One, draws.roll(2) == 1, code);
+  turnInto(O::One, rolled<2, 1>(draws), code);
 }
 
 // A wicket down the order is reprieved on one roll in three, on a pitch that is not Poor, while
@@ -147,7 +149,7 @@ template <typename D>
 void lateReprieve(const OutcomeInputs& in, D& draws, O& code, bool downTheOrder, int bat) {
   if (!(code == O::Wicket && in.pitch >= 0 && downTheOrder & (in.bat < bat)))
     return draws.skipRoll(3);
-  turnInto(O::Zero, draws.roll(3) == 1, code);
+  turnInto(O::Zero, rolled<3, 1>(draws), code);
 }
 
 template <typename D>
@@ -162,8 +164,8 @@ void adjustment24(const OutcomeInputs& in, D& draws, O& code) {
 
 template <typename D>
 void adjustment25(const OutcomeInputs& in, D& draws, O& code) {
-  if (!((in.A > 30) & (in.left < 60))) return draws.skipRoll(6);
-  turnInto(O::Six, (draws.roll(6) == 1) & (code == O::Four), code);
+  if (!(in.left < 60 && in.A > 30)) return draws.skipRoll(6);
+  turnInto(O::Six, (rolled<6, 1>(draws)) & (code == O::Four), code);
 }
 
 template <typename D>
@@ -171,7 +173,7 @@ void adjustment26(const OutcomeInputs& in, D& draws, O& code) {
   if (!(code == O::Wicket && in.pitch >= 0 &&
         (in.part < 15) & (2 <= in.wk) & (in.wk < 8) & (in.R < in.A)))
     return draws.skipRoll(3);
-  turnInto(O::Zero, draws.roll(3) == 1, code);
+  turnInto(O::Zero, rolled<3, 1>(draws), code);
 }
 
 template <typename D>

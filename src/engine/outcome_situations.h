@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/draws.h"
 #include "engine/outcome_rules.h"
 
 namespace longroom::situation_rules {
@@ -26,10 +27,10 @@ void situation1(const OutcomeInputs&, D&, O& code) {
 template <typename D>
 void situation2(const OutcomeInputs& in, D& draws, O& code) {
   code = O::Zero;
-  const bool chance = draws.roll(6) == 1;
+  const bool chance = rolled<6, 1>(draws);
   if (in.wk < 6 && in.B < 30 && chance) {
-    const bool fifth = draws.roll(5) == 1;
-    const bool half = draws.roll(2) == 1;
+    const bool fifth = rolled<5, 1>(draws);
+    const bool half = rolled<2, 1>(draws);
     turnInto(O::Wicket, (in.A > 33) & fifth, code);
     turnInto(O::Wicket, (in.A <= 33) & half, code);
   }
@@ -39,23 +40,23 @@ template <typename D>
 void situation3(const OutcomeInputs& in, D& draws, O& code) {
   code = O::Zero;
   {  // (a)
-    const bool third = draws.roll(3) == 1;
-    const bool evens = draws.roll(1) == 1;
+    const bool third = rolled<3, 1>(draws);
+    const bool evens = rolled<1, 1>(draws);
     turnInto(O::Wicket, third & (in.B < 50) & ((in.A < 30) | evens), code);
   }
   {  // (b)
-    const bool five = draws.roll(6) == 5;
+    const bool five = rolled<6, 5>(draws);
     turnInto(O::Four, (in.wk < 5) & (in.A > 30) & five & (in.n < 1.8 * in.ov), code);
   }
   if (in.F > 1) {  // (c)
-    const bool evens = draws.roll(1) == 1;
+    const bool evens = rolled<1, 1>(draws);
     turnInto(O::One, (ratio(in.R, in.F) > 1) & evens & (code == O::Four), code);
   }
 }
 
 template <typename D>
 void situation4(const OutcomeInputs& in, D& draws, O& code) {
-  const bool three = draws.roll(10) == 3;
+  const bool three = rolled<10, 3>(draws);
   code = O::One;
   turnInto(O::Wicket, (in.B <= 25) & three, code);
 }
@@ -63,16 +64,16 @@ void situation4(const OutcomeInputs& in, D& draws, O& code) {
 template <typename D>
 void situation5(const OutcomeInputs& in, D& draws, O& code) {
   {  // (a)
-    const bool seventh = draws.roll(7) == 1;
+    const bool seventh = rolled<7, 1>(draws);
     if (in.A < 40 && seventh) {
       code = O::Wicket;
     } else {
-      const bool evens = draws.roll(1) == 1;
+      const bool evens = rolled<1, 1>(draws);
       turnInto(O::Four, (in.pitch == 1) & evens, code);
     }
   }
   if (in.F > 1) {  // (b)
-    const bool third = draws.roll(3) == 1;
+    const bool third = rolled<3, 1>(draws);
     turnInto(O::One, (ratio(in.R, in.F) > 0.9) & third & (code == O::Four), code);
   }
 }
@@ -81,12 +82,12 @@ template <typename D>
 void situation6(const OutcomeInputs& in, D& draws, O& code) {
   code = O::Wide;
   {  // (a)
-    const bool half = draws.roll(2) == 1;
-    const bool evens = draws.roll(1) == 1;
+    const bool half = rolled<2, 1>(draws);
+    const bool evens = rolled<1, 1>(draws);
     turnInto(O::Wicket, half & (in.B < 40) & ((in.A < 30) | evens), code);
   }
   {  // (b)
-    const bool fifth = draws.roll(5) == 1;
+    const bool fifth = rolled<5, 1>(draws);
     turnInto(O::Wicket, (in.part > 100) & fifth & (in.B < 30), code);
   }
 }
@@ -98,7 +99,7 @@ void situation7(const OutcomeInputs&, D&, O& code) {
 
 template <typename D>
 void situation8(const OutcomeInputs& in, D& draws, O& code) {
-  const bool tenth = draws.roll(10) == 1;
+  const bool tenth = rolled<10, 1>(draws);
   code = O::One;
   turnInto(O::Wicket, (40 <= in.A) & (in.A < 70) & tenth, code);
 }
@@ -106,38 +107,38 @@ void situation8(const OutcomeInputs& in, D& draws, O& code) {
 template <typename D>
 void situation9(const OutcomeInputs& in, D& draws, O& code) {
   code = O::One;
-  const bool evens = draws.roll(1) == 1;
+  const bool evens = rolled<1, 1>(draws);
   turnInto(O::Four, (in.wk < 6) & evens & (in.A > 40), code);
 }
 
 template <typename D>
 void situation10(const OutcomeInputs& in, D& draws, O& code) {
   code = O::Three;
-  const bool sixth = draws.roll(6) == 1;
+  const bool sixth = rolled<6, 1>(draws);
   turnInto(O::Four, (in.wk < 4) & (in.A > 35) & (in.n > 60) & sixth, code);
 }
 
 template <typename D>
 void situation11(const OutcomeInputs& in, D& draws, O& code) {
   {  // (a)
-    const bool quarter = draws.roll(4) == 1;
+    const bool quarter = rolled<4, 1>(draws);
     code = O::Zero;
     turnInto(O::Wicket, (in.A < 25) & quarter, code);
   }
   {  // (b)
-    const bool quarter = draws.roll(4) == 1;
+    const bool quarter = rolled<4, 1>(draws);
     turnInto(O::Wicket, (in.R > 2 * in.A) & quarter, code);
   }
 }
 
 template <typename D>
 void situation12(const OutcomeInputs& in, D& draws, O& code) {
-  const bool third = draws.roll(3) == 1;
+  const bool third = rolled<3, 1>(draws);
   if (in.wk < 7 && in.n > 240 && in.A > 35 && third) {
     code = O::Four;
     return;
   }
-  const bool otherThird = draws.roll(3) == 1;
+  const bool otherThird = rolled<3, 1>(draws);
   code = O::One;
   turnInto(O::Wicket, (in.A < 35) & otherThird, code);
 }
@@ -145,17 +146,17 @@ void situation12(const OutcomeInputs& in, D& draws, O& code) {
 template <typename D>
 void situation13(const OutcomeInputs& in, D& draws, O& code) {
   {  // (a)
-    const bool fifth = draws.roll(5) == 1;
-    const bool evens = draws.roll(1) == 1;
+    const bool fifth = rolled<5, 1>(draws);
+    const bool evens = rolled<1, 1>(draws);
     const bool byBowler = (in.B <= 25) | ((in.B < 30) & evens);
     turnInto(O::Four, (in.A > 30) & (in.wk < 6) & fifth & byBowler, code);
   }
   {  // (b)
-    const bool tenth = draws.roll(10) == 1;
+    const bool tenth = rolled<10, 1>(draws);
     turnInto(O::Wicket, (in.B < 40) & tenth & (in.R > in.A), code);
   }
   {  // (c)
-    const bool evens = draws.roll(1) == 1;
+    const bool evens = rolled<1, 1>(draws);
     turnInto(O::Wicket, (in.A + in.A2 < in.part) & evens, code);
   }
 }
@@ -163,12 +164,12 @@ void situation13(const OutcomeInputs& in, D& draws, O& code) {
 template <typename D>
 void situation14(const OutcomeInputs& in, D& draws, O& code) {
   {  // (a)
-    const bool evens = draws.roll(1) == 1;
+    const bool evens = rolled<1, 1>(draws);
     code = O::One;
     turnInto(O::Six, (in.X > 0) & evens, code);
   }
   {  // (b)
-    const bool third = draws.roll(3) == 1;
+    const bool third = rolled<3, 1>(draws);
     turnInto(O::Wicket, (in.B < 25) & (in.part > (in.A + in.A2) / 2) & third, code);
   }
 }
@@ -177,7 +178,7 @@ template <typename D>
 void situation15(const OutcomeInputs& in, D& draws, O& code) {
   if (in.A > 10 && in.wk < 6) code = O::Four;  // (a)
   {                                            // (b)
-    const bool evens = draws.roll(1) == 1;
+    const bool evens = rolled<1, 1>(draws);
     turnInto(O::Wicket, (in.B < 35) & (in.R > 2 * in.A) & evens, code);
   }
 }
@@ -187,7 +188,7 @@ void situation16(const OutcomeInputs& in, D& draws, O& code) {
   code = O::LegBye;
   if (in.B > 35 && in.A > 30) code = O::Four;  // (a)
   if (in.left <= 6) {                          // (b)
-    const bool half = draws.roll(2) == 1;
+    const bool half = rolled<2, 1>(draws);
     turnInto(O::Four, (in.A > 30) & half, code);
   }
 }
@@ -195,18 +196,18 @@ void situation16(const OutcomeInputs& in, D& draws, O& code) {
 template <typename D>
 void situation17(const OutcomeInputs& in, D& draws, O& code) {
   code = O::Two;
-  turnInto(O::Wicket, draws.roll(20) == 1, code);  // (a)
-  if (in.B > 80) code = O::Four;                   // (b)
+  turnInto(O::Wicket, rolled<20, 1>(draws), code);  // (a)
+  if (in.B > 80) code = O::Four;                    // (b)
 }
 
 template <typename D>
 void situation18(const OutcomeInputs& in, D& draws, O& code) {
   code = O::NoBall;
-  turnInto(O::OneBye, draws.roll(20) == 1, code);    // (a)
-  turnInto(O::FourByes, draws.roll(35) == 1, code);  // (b)
-  if (in.A > 30 && in.pitch == 1) code = O::Four;    // (c)
-  {                                                  // (d)
-    const bool fifth = draws.roll(5) == 1;
+  turnInto(O::OneBye, rolled<20, 1>(draws), code);    // (a)
+  turnInto(O::FourByes, rolled<35, 1>(draws), code);  // (b)
+  if (in.A > 30 && in.pitch == 1) code = O::Four;     // (c)
+  {                                                   // (d)
+    const bool fifth = rolled<5, 1>(draws);
     turnInto(O::Wicket, (in.B <= 25) & fifth & (in.bat > 50) & (in.wk == 0), code);
   }
 }
@@ -223,19 +224,19 @@ template <typename D>
 void situation20(const OutcomeInputs& in, D& draws, O& code) {
   code = O::Zero;
   {  // (a)
-    const bool quarter = draws.roll(4) == 1;
+    const bool quarter = rolled<4, 1>(draws);
     turnInto(O::Four, (in.B > 25) & (in.A > 30) & (in.wk < 7) & quarter & (in.left < 60), code);
   }
   {  // (b)
-    const bool sixteenth = draws.roll(16) == 1;
+    const bool sixteenth = rolled<16, 1>(draws);
     turnInto(O::Wicket, (in.B < 45) & sixteenth & (in.R > 1.5 * in.A), code);
   }
   {  // (c)
-    const bool sixteenth = draws.roll(16) == 1;
+    const bool sixteenth = rolled<16, 1>(draws);
     turnInto(O::Wicket, (in.B < 55) & sixteenth & (in.R > 2 * in.A), code);
   }
   {  // (d)
-    const bool sixteenth = draws.roll(16) == 1;
+    const bool sixteenth = rolled<16, 1>(draws);
     turnInto(O::Wicket, (in.B < 65) & sixteenth & (in.R > 3 * in.A), code);
   }
 }
@@ -243,7 +244,7 @@ void situation20(const OutcomeInputs& in, D& draws, O& code) {
 template <typename D>
 void situation21(const OutcomeInputs& in, D& draws, O& code) {
   code = O::Zero;
-  const bool evens = draws.roll(1) == 0;
+  const bool evens = rolled<1, 0>(draws);
   turnInto(O::Four, (in.A > 30) & (in.wk < 4) & evens, code);
 }
 
@@ -256,15 +257,15 @@ inline bool chaseNearlyDone(const OutcomeInputs& in) {
 template <typename D>
 void situation22(const OutcomeInputs& in, D& draws, O& code) {
   if (in.wk < 5 && in.n > 5.4 * in.ov) {  // (a)
-    const bool third = draws.roll(3) == 1;
+    const bool third = rolled<3, 1>(draws);
     if (in.A < 35 && third) {
       code = O::Two;
     } else {
-      turnInto(O::Four, draws.roll(2) == 0, code);
+      turnInto(O::Four, rolled<2, 0>(draws), code);
     }
   }
   {  // (b)
-    const bool eighth = draws.roll(8) == 1;
+    const bool eighth = rolled<8, 1>(draws);
     const bool lateInInnings =
         (in.inn == 2 && chaseNearlyDone(in)) || (in.inn == 1 && ratio(in.n, 6 * in.ov) > 0.9);
     turnInto(O::Wicket, (in.wk < 5) & eighth & (in.S < 6) & (in.R > in.A) & lateInInnings, code);
@@ -274,20 +275,20 @@ void situation22(const OutcomeInputs& in, D& draws, O& code) {
 template <typename D>
 void situation23(const OutcomeInputs& in, D& draws, O& code) {
   {  // (a)
-    const bool evens = draws.roll(1) == 1;
+    const bool evens = rolled<1, 1>(draws);
     code = O::Zero;
     turnInto(O::Wicket, (in.A < 35) & ((in.B < 25) | ((in.B < 30) & evens)), code);
   }
   {  // (b)
-    const bool fifth = draws.roll(5) == 1;
+    const bool fifth = rolled<5, 1>(draws);
     turnInto(O::Wicket, (in.B < 35) & (in.A + in.A2 < in.part) & fifth, code);
   }
   {  // (c)
-    const bool twentieth = draws.roll(20) == 1;
+    const bool twentieth = rolled<20, 1>(draws);
     turnInto(O::Wicket, (in.B < 30) & twentieth & (in.bat > 50) & (in.wk == 0), code);
   }
   {  // (d)
-    const bool tenth = draws.roll(10) == 1;
+    const bool tenth = rolled<10, 1>(draws);
     turnInto(O::Wicket, (in.B < 40) & tenth & (in.R > in.A / 2) & (in.pitch == -1), code);
   }
 }
@@ -296,19 +297,19 @@ template <typename D>
 void situation24(const OutcomeInputs& in, D& draws, O& code) {
   code = O::Zero;
   if (in.n > 5.4 * in.ov) {  // (a)
-    const bool fifth = draws.roll(5) == 1;
+    const bool fifth = rolled<5, 1>(draws);
     code = O::Four;
     turnInto(O::Wicket, (in.B < 35) & fifth & (in.A < 40), code);
   }
   {  // (b)
-    const bool fifth = draws.roll(5) == 1;
+    const bool fifth = rolled<5, 1>(draws);
     turnInto(O::Wicket, (in.B <= 40) & (in.A < 30) & fifth, code);
   }
   if (in.BB > 0) {  // (c)
     if (in.BW == 0 && ratio(in.BR, in.BB) < 0.67 && in.R > in.A) code = O::Wicket;
   }
   {  // (d)
-    const bool fifth = draws.roll(5) == 1;
+    const bool fifth = rolled<5, 1>(draws);
     const bool late =
         in.B < 40 && in.F < in.R && ratio(in.n, 6 * in.ov) > 0.86 && in.wk <= 5 && in.S <= 5;
     turnInto(O::Wicket, late & fifth, code);
@@ -318,7 +319,7 @@ void situation24(const OutcomeInputs& in, D& draws, O& code) {
 template <typename D>
 void situation25(const OutcomeInputs& in, D& draws, O& code) {
   code = O::ByClass;
-  const bool third = draws.roll(3) == 1;
+  const bool third = rolled<3, 1>(draws);
   turnInto(O::Wicket, (in.B < 25) & third, code);
 }
 
@@ -326,16 +327,16 @@ template <typename D>
 void situation26(const OutcomeInputs& in, D& draws, O& code) {
   code = O::One;
   if (in.n > 5.4 * in.ov) {  // (a)
-    const bool third = draws.roll(3) == 1;
+    const bool third = rolled<3, 1>(draws);
     code = O::Four;
     turnInto(O::Wicket, (in.B < 30) & third & (in.A < 30), code);
   }
   {  // (b)
-    const bool half = draws.roll(2) == 1;
+    const bool half = rolled<2, 1>(draws);
     turnInto(O::Wicket, (in.B < 35) & (in.R > 2 * in.A) & half, code);
   }
   {  // (c)
-    const bool tenth = draws.roll(10) == 1;
+    const bool tenth = rolled<10, 1>(draws);
     turnInto(O::Wicket, (in.B < 40) & tenth & (in.R > in.A) & (in.pitch == -1), code);
   }
 }
@@ -344,12 +345,12 @@ template <typename D>
 void situation27(const OutcomeInputs& in, D& draws, O& code) {
   code = O::Zero;
   if (in.n > 5.4 * in.ov) {  // (a)
-    const bool third = draws.roll(3) == 1;
+    const bool third = rolled<3, 1>(draws);
     code = O::Four;
     turnInto(O::Wicket, (in.B < 30) & third & (in.A < 25), code);
   }
   {  // (b)
-    const bool two = draws.roll(15) == 2;
+    const bool two = rolled<15, 2>(draws);
     turnInto(O::Wicket, (in.B < 40) & two & (in.R > in.A), code);
   }
 }
@@ -358,12 +359,12 @@ template <typename D>
 void situation28(const OutcomeInputs& in, D& draws, O& code) {
   code = O::Zero;
   if (in.left < 60) {
-    const bool notFive = draws.roll(5) != 5;
+    const bool notFive = !rolled<5, 5>(draws);
     if (in.wk < 5) {
       if (in.B > 25) {
         turnInto(O::Four, notFive, code);
       } else if (notFive) {
-        turnInto(O::Wicket, draws.roll(1) == 1, code);
+        turnInto(O::Wicket, rolled<1, 1>(draws), code);
       }
     }
   }
@@ -373,7 +374,7 @@ template <typename D>
 void situation29(const OutcomeInputs& in, D& draws, O& code) {
   code = O::One;
   if (in.left <= 6) {
-    const bool half = draws.roll(2) == 1;
+    const bool half = rolled<2, 1>(draws);
     turnInto(O::Four, (in.A > 30) & half, code);
   }
 }
@@ -381,12 +382,12 @@ void situation29(const OutcomeInputs& in, D& draws, O& code) {
 template <typename D>
 void situation30(const OutcomeInputs& in, D& draws, O& code) {
   {  // (a)
-    const bool evens = draws.roll(1) == 1;
+    const bool evens = rolled<1, 1>(draws);
     code = O::Zero;
     turnInto(O::Wicket, (in.B < 30) & evens & (in.A < 34), code);
   }
   {  // (b)
-    const bool third = draws.roll(3) == 1;
+    const bool third = rolled<3, 1>(draws);
     turnInto(O::Wicket, (30 <= in.B) & (in.B < 40) & (in.A < 30) & third, code);
   }
 }
