@@ -60,6 +60,15 @@ class Draws {
   virtual void skipRoll(double k) { roll(k); }
 };
 
+// roll(K) == V for the generator's next draw, tested on its bits against the run of them that
+// rolls V, without turning them into a real.
+template <int K, int V>
+[[gnu::always_inline]] inline bool rollsOn(Random& random) {
+  constexpr RollRange range = rollRange(K, V);
+  static_assert(range.first <= range.last, "a roll that never comes up");
+  return random.bits() - (range.first << 11) <= ((range.last - range.first) << 11 | 0x7FF);
+}
+
 // Called on its own type, as the rules' templates call it, each draw compiles into its caller.
 class RandomDraws final : public Draws {
  public:
@@ -74,25 +83,22 @@ class RandomDraws final : public Draws {
   // turning them into a real.
   template <int K, int V>
   [[gnu::always_inline]] bool rolls() {
-    constexpr RollRange range = rollRange(K, V);
-    static_assert(range.first <= range.last, "a roll that never comes up");
-    return random_.bits() - (range.first << 11) <= ((range.last - range.first) << 11 | 0x7FF);
+    return rollsOn<K, V>(random_);
   }
 
  private:
   Random& random_;
 };
 
-// roll(K) == V, the way the rules test a roll: through the interface, or on the generator's bits
-// through RandomDraws.
+// roll(K) == V, the way the rules test a roll: on the generator's bits where the draw source
+// has them (RandomDraws and the like), else through the interface.
 template <int K, int V, typename D>
-bool rolled(D& draws) {
-  return draws.roll(K) == V;
-}
-
-template <int K, int V>
-[[gnu::always_inline]] inline bool rolled(RandomDraws& draws) {
-  return draws.rolls<K, V>();
+[[gnu::always_inline]] inline bool rolled(D& draws) {
+  if constexpr (requires { draws.template rolls<K, V>(); }) {
+    return draws.template rolls<K, V>();
+  } else {
+    return draws.roll(K) == V;
+  }
 }
 
 }  // namespace longroom

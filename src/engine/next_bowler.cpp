@@ -350,7 +350,7 @@ template <typename D>
   // U x 11 is never negative: dropping its fraction is its floor.
   const int c = static_cast<int>(uniformTimes(draws, kSlots)) + 3;
   if (c <= kSlots) return c;
-  return kCandidateOverflow[c - 12][draws.roll(1) == 1];
+  return kCandidateOverflow[c - 12][rolled<1, 1>(draws)];
 }
 
 // Every attempt from the given one on, each criterion in turn on the candidate's figures.
@@ -496,17 +496,17 @@ struct CandidateVerdict {
 template <typename D>
 unsigned drawRolls(D& draws) {
   unsigned up = 1u << kAlways;
-  up |= bitIf(draws.roll(2) == 1, kRollA);
-  up |= bitIf(draws.roll(2) == 1, kRollB);
-  up |= bitIf(draws.roll(2) == 1, kRollE);
-  up |= bitIf(draws.roll(4) == 1, kRollF);
-  up |= bitIf(draws.roll(30) == 1, kRollG);
-  up |= bitIf(draws.roll(10) == 1, kRollH);
-  up |= bitIf(draws.roll(1) == 1, kRollI);
-  up |= bitIf(draws.roll(1) == 1, kRollK);
-  up |= bitIf(draws.roll(3) == 1, kRollL);
+  up |= bitIf(rolled<2, 1>(draws), kRollA);
+  up |= bitIf(rolled<2, 1>(draws), kRollB);
+  up |= bitIf(rolled<2, 1>(draws), kRollE);
+  up |= bitIf(rolled<4, 1>(draws), kRollF);
+  up |= bitIf(rolled<30, 1>(draws), kRollG);
+  up |= bitIf(rolled<10, 1>(draws), kRollH);
+  up |= bitIf(rolled<1, 1>(draws), kRollI);
+  up |= bitIf(rolled<1, 1>(draws), kRollK);
+  up |= bitIf(rolled<3, 1>(draws), kRollL);
   draws.reseed();
-  up |= bitIf(draws.roll(1) == 1, kRollN);
+  up |= bitIf(rolled<1, 1>(draws), kRollN);
   draws.skip();
   return up;
 }
@@ -566,6 +566,10 @@ class SeededDraws {
   [[gnu::always_inline]] double uniformTimes(double k) { return local_.uniformTimes(k); }
   [[gnu::always_inline]] int roll(double k) { return longroom::roll(local_, k); }
   [[gnu::always_inline]] void skip() { local_.skip(); }
+  template <int K, int V>
+  [[gnu::always_inline]] bool rolls() {
+    return rollsOn<K, V>(local_);
+  }
   const Random& generator() const { return local_; }
 
  private:
