@@ -6,6 +6,7 @@
 
 #include "base/random.h"
 #include "engine/ball_code.h"
+#include "engine/draws.h"
 
 namespace longroom {
 
@@ -45,7 +46,7 @@ inline PhraseTables buildPhraseTables(Random& words) {
 // out, for it decides whether the dropping fielder is drawn.
 [[gnu::always_inline]] inline void skipPhraseTables(Random& words) {
   words.skip();
-  if (roll(words, 6) == 1) words.skip();
+  if (rollsOn<6, 1>(words)) words.skip();
   words.skip();
   words.skip();
   words.skip();
