@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 #include "base/random.h"
@@ -44,6 +45,16 @@ constexpr RollRange rollRange(int k, int v) {
   return {roll_range::firstRolling(k, v), roll_range::firstRolling(k, v + 1) - 1};
 }
 
+// floor(y x 2^-53 x n) + 1, the pick of a draw's 53 bits y, in whole numbers for n from 0 to 1023:
+// y x n rounded to 53 bits as the real product is rounded (a tie goes up, to the even
+// neighbour), then cut to its whole part, without the conversions to and from a real.
+[[gnu::always_inline]] inline int pickOfBits(std::uint64_t y, int n) {
+  const std::uint64_t product = y * static_cast<std::uint64_t>(n);
+  // Half the last place of a 53-bit product: none below 2^53, where the product is exact.
+  const std::uint64_t half = (std::uint64_t{1} << std::bit_width(product | 1)) >> 54;
+  return static_cast<int>((product + half) >> 53) + 1;
+}
+
 // The random draws the match rules make, behind an interface so tests can script them.
 class Draws {
  public:
@@ -76,7 +87,7 @@ class RandomDraws final : public Draws {
   [[gnu::always_inline]] void reseed() override { random_.reseed(); }
   [[gnu::always_inline]] double uniform() override { return random_.uniform(); }
   [[gnu::always_inline]] int roll(double k) override { return longroom::roll(random_, k); }
-  [[gnu::always_inline]] int pick(int n) override { return longroom::pick(random_, n); }
+  [[gnu::always_inline]] int pick(int n) override { return pickOfBits(random_.bits() >> 11, n); }
   [[gnu::always_inline]] void skip() override { random_.skip(); }
   [[gnu::always_inline]] void skipRoll(double) override { random_.skip(); }
   // roll(K) == V, tested on the draw's bits against the run of them that rolls V, without

@@ -66,5 +66,38 @@ TEST(RolledThroughTheGenerator, IsTheRollOfTheSameDraw) {
   expectRolledAsTheInterfaceRolls<35, 1>();
 }
 
+// The pick of the 53 bits y, as the generator's pick works it out in reals.
+int plainPick(std::uint64_t y, int n) {
+  return static_cast<int>(static_cast<double>(y) * 0x1.0p-53 * n) + 1;
+}
+
+// A draw whose bits times n fall just short of a whole number can round up to it as a real; the
+// pick in whole numbers does the same, here and for a run of draws.
+TEST(PickThroughTheGenerator, IsThePickOfTheSameDraw) {
+  for (int n : {1, 2, 3, 7, 11, 31, 100, 1023}) {
+    SCOPED_TRACE(n);
+    int roundedUp = 0;
+    for (int k = 1; k <= n; ++k) {
+      const std::uint64_t edge = (static_cast<std::uint64_t>(k) << 53) / static_cast<unsigned>(n);
+      for (int d = -64; d <= 64; ++d) {
+        const std::uint64_t y = edge + static_cast<std::uint64_t>(d);
+        if (y >> 53) continue;
+        roundedUp +=
+            plainPick(y, n) != static_cast<int>(y * static_cast<std::uint64_t>(n) >> 53) + 1;
+        ASSERT_EQ(pickOfBits(y, n), plainPick(y, n)) << y;
+      }
+    }
+    if (n == 31) {
+      EXPECT_GT(roundedUp, 0);
+    }
+    Random fast(std::uint64_t{7}), plain(std::uint64_t{7});
+    RandomDraws draws(fast);
+    for (int i = 0; i < 20000; ++i) {
+      ASSERT_EQ(draws.pick(n), pick(plain, n)) << "draw " << i;
+    }
+    EXPECT_TRUE(fast.sameStateAs(plain));
+  }
+}
+
 }  // namespace
 }  // namespace longroom::testing
