@@ -38,7 +38,9 @@ class MatchEngine {
   void endMatch();
 
  private:
-  BallEnd wicket();
+  // Out of line: a wicket falls at one delivery in thirty, and the delivery's own path is kept
+  // small enough to stay in registers.
+  [[gnu::noinline]] BallEnd wicket();
   // Chooses how the striker is out, sets howOut and the credits; returns the commentary code.
   int dismiss();
   bool chasePassed() const;
