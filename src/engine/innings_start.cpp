@@ -65,12 +65,9 @@ struct NamedSides {
   std::array<HeldText, kSlots> names[2], shortNames[2];
   bool named = false;
 
-  bool holds(int side, const std::array<BattingSlot, kSlots + 1>& slots) const {
-    for (int i = 1; i <= kSlots; ++i)
-      if (names[side][i - 1] != slots[i].name) return false;
-    return true;
-  }
-  bool holds(int side, const std::array<FieldingSlot, kSlots + 1>& slots) const {
+  // Whether the slots, batting or fielding, hold the names of side 0 or 1.
+  template <typename Slot>
+  bool holds(int side, const std::array<Slot, kSlots + 1>& slots) const {
     for (int i = 1; i <= kSlots; ++i)
       if (names[side][i - 1] != slots[i].name) return false;
     return true;
