@@ -43,9 +43,7 @@ class HeldText {
   std::string_view view() const { return {bytes_.data(), size_}; }
   operator std::string_view() const { return view(); }
   operator std::string() const { return std::string(view()); }
-  std::string str() const { return std::string(view()); }
   std::size_t size() const { return size_; }
-  std::size_t length() const { return size_; }
   bool empty() const { return size_ == 0; }
   const char* data() const { return bytes_.data(); }
   char operator[](std::size_t i) const { return bytes_[i]; }
