@@ -55,7 +55,7 @@ namespace {
 template <typename D>
 void drawOutcomeWith(MatchState& m, D& draws) {
   Outcome code = Outcome::Zero;
-  const int d = draws.pick(kSituationCount) - 1;
+  const int d = picked<kSituationCount>(draws) - 1;
   const OutcomeInputs in = outcomeInputs(m);
   situation_rules::applySituationRules(d, in, draws, code);
   adjustment_rules::applyAdjustmentRules(in, draws, code);

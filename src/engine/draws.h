@@ -55,6 +55,24 @@ constexpr RollRange rollRange(int k, int v) {
   return static_cast<int>((product + half) >> 53) + 1;
 }
 
+// pickOfBits(y, N), taking the whole part of y x N first: the rounding of the product carries it
+// into the next whole number only from less than half its last place below it, at most
+// 2^(bit width of N - 1), which next to none of the draws is. A caller that branches on the pick
+// then waits on the multiplication alone, not on the rounding's count of bits.
+template <int N>
+[[gnu::always_inline]] inline int quickPickOfBits(std::uint64_t y) {
+  static_assert(N >= 1 && N <= 1023, "a pick in whole numbers of up to 1023");
+  constexpr std::uint64_t kWhole = std::uint64_t{1} << 53;
+  constexpr std::uint64_t kMostHalf = std::uint64_t{1} << (std::bit_width(unsigned{N}) - 1);
+  const std::uint64_t product = y * static_cast<std::uint64_t>(N);
+  if ((product & (kWhole - 1)) >= kWhole - kMostHalf) [[unlikely]] {
+    // Kept a branch: a select would wait on both.
+    asm volatile("");
+    return pickOfBits(y, N);
+  }
+  return static_cast<int>(product >> 53) + 1;
+}
+
 // The random draws the match rules make, behind an interface so tests can script them.
 class Draws {
  public:
@@ -90,6 +108,11 @@ class RandomDraws final : public Draws {
   [[gnu::always_inline]] int pick(int n) override { return pickOfBits(random_.bits() >> 11, n); }
   [[gnu::always_inline]] void skip() override { random_.skip(); }
   [[gnu::always_inline]] void skipRoll(double) override { random_.skip(); }
+  // pick(N), quick to branch on (quickPickOfBits).
+  template <int N>
+  [[gnu::always_inline]] int picks() {
+    return quickPickOfBits<N>(random_.bits() >> 11);
+  }
   // roll(K) == V, tested on the draw's bits against the run of them that rolls V, without
   // turning them into a real.
   template <int K, int V>
@@ -109,6 +132,17 @@ template <int K, int V, typename D>
     return draws.template rolls<K, V>();
   } else {
     return draws.roll(K) == V;
+  }
+}
+
+// pick(N), quick to branch on where the draw source has the generator's bits, else through the
+// interface.
+template <int N, typename D>
+[[gnu::always_inline]] inline int picked(D& draws) {
+  if constexpr (requires { draws.template picks<N>(); }) {
+    return draws.template picks<N>();
+  } else {
+    return draws.pick(N);
   }
 }
 

@@ -99,5 +99,36 @@ TEST(PickThroughTheGenerator, IsThePickOfTheSameDraw) {
   }
 }
 
+// The quick pick takes the product's whole part but near the next whole number, where it works the
+// pick out in full: it is the same pick at every edge and for a run of draws.
+template <int N>
+void expectQuickPickAsThePick() {
+  SCOPED_TRACE(N);
+  const std::uint64_t kAll = std::uint64_t{1} << 53;
+  for (int k = 1; k <= N; ++k) {
+    const std::uint64_t edge = (static_cast<std::uint64_t>(k) << 53) / static_cast<unsigned>(N);
+    for (int d = -600; d <= 64; ++d) {
+      const std::uint64_t y = edge + static_cast<std::uint64_t>(d);
+      if (y >= kAll) continue;
+      ASSERT_EQ(quickPickOfBits<N>(y), plainPick(y, N)) << y;
+    }
+  }
+  Random fast(std::uint64_t{11}), plain(std::uint64_t{11});
+  RandomDraws draws(fast);
+  for (int i = 0; i < 20000; ++i) {
+    ASSERT_EQ(picked<N>(draws), pick(plain, N)) << "draw " << i;
+  }
+  EXPECT_TRUE(fast.sameStateAs(plain));
+}
+
+TEST(QuickPickThroughTheGenerator, IsThePickOfTheSameDraw) {
+  expectQuickPickAsThePick<1>();
+  expectQuickPickAsThePick<2>();
+  expectQuickPickAsThePick<7>();
+  expectQuickPickAsThePick<31>();
+  expectQuickPickAsThePick<100>();
+  expectQuickPickAsThePick<1023>();
+}
+
 }  // namespace
 }  // namespace longroom::testing
