@@ -5,6 +5,8 @@
 #include "bench_fixture.h"
 #include "engine/ball_outcome.h"
 #include "engine/match_engine.h"
+#include "engine/next_bowler.h"
+#include "engine/quiet_hooks.h"
 #include "records/headless_hooks.h"
 
 namespace longroom::bench {
@@ -68,6 +70,66 @@ void FloorOfAHeadlessMatch(benchmark::State& state) {
   state.counters["draws_per_match"] = static_cast<double>(total) / kSeeds;
 }
 BENCHMARK(FloorOfAHeadlessMatch);
+
+// The fielding side as it stands at every over's end of 64 headless matches that goes on to
+// another over: the states the bowler choice meets in play.
+class OverEnds : public QuietHooks {
+ public:
+  void commentate(int code, MatchState& m) override {
+    if (code == -1 && m.inningsBalls < m.inningsBallLimit && m.wicketsDown < 10)
+      states.push_back(m);
+  }
+  std::vector<MatchState> states;
+};
+
+std::vector<MatchState> overEndStates() {
+  const MatchState start = testing::setUpMatch(50);
+  OverEnds hooks;
+  hooks.setUnwatched();
+  for (int i = 1; i <= kSeeds; ++i) {
+    Random random(static_cast<std::uint64_t>(i));
+    MatchState m = start;
+    loadInningsSlots(m, m.battingSide());
+    MatchEngine(m, random, hooks).play();
+  }
+  return hooks.states;
+}
+
+// The automatic choice of the next over's bowler alone, at the over ends of real matches, and
+// the same number of draws made the cheapest way.
+void BowlerChoice(benchmark::State& state) {
+  std::vector<MatchState> states = overEndStates();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    Random random(i + 1);
+    benchmark::DoNotOptimize(chooseNextBowler(states[i], random));
+    if (++i == states.size()) i = 0;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BowlerChoice);
+
+void FloorOfABowlerChoice(benchmark::State& state) {
+  std::vector<MatchState> states = overEndStates();
+  std::vector<long> draws;
+  for (std::size_t i = 0; i < states.size(); ++i) {
+    Random random(i + 1);
+    chooseNextBowler(states[i], random);
+    draws.push_back(bench::drawsMade(random, i + 1));
+  }
+  double k = 6;
+  benchmark::DoNotOptimize(k);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    Random random(i + 1);
+    long sum = 0;
+    for (long n = draws[i]; n > 0; --n) sum += roll(random, k);
+    benchmark::DoNotOptimize(sum);
+    if (++i == states.size()) i = 0;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(FloorOfABowlerChoice);
 
 }  // namespace
 }  // namespace longroom::bench

@@ -345,10 +345,21 @@ template <typename D>
   }
 }
 
+// floor(U x 11) + 3: on the draw's bits where the draw source has them, without the
+// conversions to and from a real.
+template <typename D>
+[[gnu::always_inline]] inline int candidateOfDraw(D& draws) {
+  if constexpr (requires { draws.bits(); }) {
+    return pickOfBits(draws.bits() >> 11, kSlots) + 2;
+  } else {
+    // U x 11 is never negative: dropping its fraction is its floor.
+    return static_cast<int>(uniformTimes(draws, kSlots)) + 3;
+  }
+}
+
 template <typename D>
 [[gnu::always_inline]] inline int drawCandidate(D& draws) {
-  // U x 11 is never negative: dropping its fraction is its floor.
-  const int c = static_cast<int>(uniformTimes(draws, kSlots)) + 3;
+  const int c = candidateOfDraw(draws);
   if (c <= kSlots) return c;
   return kCandidateOverflow[c - 12][rolled<1, 1>(draws)];
 }
@@ -566,6 +577,7 @@ class SeededDraws {
   [[gnu::always_inline]] double uniformTimes(double k) { return local_.uniformTimes(k); }
   [[gnu::always_inline]] int roll(double k) { return longroom::roll(local_, k); }
   [[gnu::always_inline]] void skip() { local_.skip(); }
+  [[gnu::always_inline]] std::uint64_t bits() { return local_.bits(); }
   template <int K, int V>
   [[gnu::always_inline]] bool rolls() {
     return rollsOn<K, V>(local_);
