@@ -40,6 +40,7 @@ class BatchHooks : public HeadlessHooks {
  public:
   BatchHooks(Random& words, MatchFigures& figures) : HeadlessHooks(words), f_(figures) {
     setUnwatched();
+    setKeepsDeliveries(false);  // until an export is given
   }
 
   void commentate(int code, MatchState& m) override {

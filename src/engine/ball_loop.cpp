@@ -27,15 +27,20 @@ void MatchEngine::dropBallInProgress() {
 }
 
 bool MatchEngine::playInnings() {
+  return hooks_.watched() ? playInningsAs<true>() : playInningsAs<false>();
+}
+
+template <bool Watched>
+bool MatchEngine::playInningsAs() {
   for (;;) {
     m_.inningsBalls += 1;
     m_.ballInProgress = true;
     BallEnd end;
     do {
-      if (hooks_.watched()) hooks_.drawCreaseRows(m_);
+      if (Watched) hooks_.drawCreaseRows(m_);
       drawOutcome(m_, random_);
-      if (hooks_.watched()) readBallKeys();
-      end = applyBallResult();
+      if (Watched) readBallKeys();
+      end = applyBallResultAs<Watched>();
       // A chase ends the moment the target is passed, before a wide is bowled again.
       if (end == BallEnd::Wide && chasePassed()) end = BallEnd::TargetPassed;
     } while (end == BallEnd::Wide);
@@ -55,7 +60,7 @@ bool MatchEngine::playInnings() {
     }
     m_.bowler().ballsBowled += 1;
     m_.ballInProgress = false;
-    if (hooks_.watched()) hooks_.drawOverSummary(m_);
+    if (Watched) hooks_.drawOverSummary(m_);
     if (m_.inningsBalls % 6 == 0) {
       endOver();
       if (m_.abandoned == 1) return false;

@@ -127,13 +127,19 @@ std::string ballLineText(const MatchState& m) {
 }
 
 BallEnd MatchEngine::applyBallResult() {
+  return hooks_.watched() ? applyBallResultAs<true>() : applyBallResultAs<false>();
+}
+
+template <bool Watched>
+BallEnd MatchEngine::applyBallResultAs() {
+  const bool kept = hooks_.keepsDeliveries();
   for (;;) {
     // A free hit: the delivery after a no ball cannot dismiss the striker.
     if (m_.previousBallCode == "N" && m_.ballCode == "W") m_.ballCode = "0";
     m_.previousBallCode = m_.ballCode;
-    if (hooks_.watched()) hooks_.showBallLine(m_);
+    if (Watched) hooks_.showBallLine(m_);
     hooks_.commentate(0, m_);
-    pauseAfterBall();
+    if (Watched) pauseAfterBall();
     if (m_.abandoned == 1) return BallEnd::Abandoned;
 
     // A text that is no code of a delivery counts as a dot ball.
@@ -142,16 +148,18 @@ BallEnd MatchEngine::applyBallResult() {
     const Ball code = effect.ball;
     // Told once the delivery is counted, with the batsmen as they stood when it was bowled.
     Delivery& told = delivery_;
-    told.innings = static_cast<std::uint8_t>(m_.inningsNumber);
-    told.over = static_cast<std::uint8_t>((m_.inningsBalls - 1) / 6);
-    told.striker = static_cast<std::uint8_t>(m_.strikerSlot);
-    told.nonStriker = static_cast<std::uint8_t>(m_.nonStrikerSlot);
-    told.bowler = static_cast<std::uint8_t>(m_.bowlerSlot);
-    told.batterRuns = static_cast<std::uint8_t>(effect.batsmanRuns);
-    told.extra = effect.extra;
-    told.extraRuns = static_cast<std::uint8_t>(effect.extraRuns);
-    told.dismissal = Dismissal::None;
-    told.fielder = 0;
+    if (kept) {
+      told.innings = static_cast<std::uint8_t>(m_.inningsNumber);
+      told.over = static_cast<std::uint8_t>((m_.inningsBalls - 1) / 6);
+      told.striker = static_cast<std::uint8_t>(m_.strikerSlot);
+      told.nonStriker = static_cast<std::uint8_t>(m_.nonStrikerSlot);
+      told.bowler = static_cast<std::uint8_t>(m_.bowlerSlot);
+      told.batterRuns = static_cast<std::uint8_t>(effect.batsmanRuns);
+      told.extra = effect.extra;
+      told.extraRuns = static_cast<std::uint8_t>(effect.extraRuns);
+      told.dismissal = Dismissal::None;
+      told.fielder = 0;
+    }
     FieldingSlot& bowler = m_.bowler();
     m_.byes += effect.byes;
     m_.wides += effect.wides;
@@ -161,14 +169,14 @@ BallEnd MatchEngine::applyBallResult() {
       m_.noBalls += 1;
       bowler.noBallsBowled += 1;
       bowler.runsConceded += 1;
-      hooks_.recordDelivery(told);
+      if (kept) hooks_.recordDelivery(told);
       if (chasePassed()) return BallEnd::TargetPassed;
       drawOutcome(m_, random_);
-      if (hooks_.watched()) readBallKeys();
+      if (Watched) readBallKeys();
       continue;
     }
     // Clears the commentary rows: a screen's business.
-    if (hooks_.watched()) hooks_.commentate(9, m_);
+    if (Watched) hooks_.commentate(9, m_);
 
     const int runs = effect.batsmanRuns;
     BattingSlot& striker = m_.striker();
@@ -197,11 +205,14 @@ BallEnd MatchEngine::applyBallResult() {
     m_.strikerSlot ^= crossing;
     m_.nonStrikerSlot ^= crossing;
     const BallEnd end = code == Ball::Out ? wicket() : BallEnd::Legal;
-    hooks_.recordDelivery(told);
+    if (kept) hooks_.recordDelivery(told);
     if (end == BallEnd::AllOut) return BallEnd::AllOut;
-    if (hooks_.watched()) hooks_.drawOverSummary(m_);
+    if (Watched) hooks_.drawOverSummary(m_);
     return code == Ball::Wide ? BallEnd::Wide : BallEnd::Legal;
   }
 }
+
+template BallEnd MatchEngine::applyBallResultAs<true>();
+template BallEnd MatchEngine::applyBallResultAs<false>();
 
 }  // namespace longroom

@@ -45,6 +45,12 @@ class MatchEngine {
   int dismiss();
   bool chasePassed() const;
   void dropBallInProgress();
+  // The ball loop and the ball's result as a match watched or not plays them: one nobody
+  // watches is built with none of the tests for the calls it never makes.
+  template <bool Watched>
+  bool playInningsAs();
+  template <bool Watched>
+  BallEnd applyBallResultAs();
 
   MatchState& m_;
   Random& random_;

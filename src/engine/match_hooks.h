@@ -73,8 +73,14 @@ class MatchHooks {
   bool watched() const { return watched_; }
   void setUnwatched() { watched_ = false; }
 
+  // Whether recordDelivery keeps what it is told. A match whose hooks keep no delivery tells
+  // them none, and puts none together.
+  bool keepsDeliveries() const { return keepsDeliveries_; }
+  void setKeepsDeliveries(bool keeps) { keepsDeliveries_ = keeps; }
+
  private:
   bool watched_ = true;
+  bool keepsDeliveries_ = true;
 };
 
 }  // namespace longroom

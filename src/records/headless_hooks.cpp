@@ -59,6 +59,7 @@ void playHeadlessMatch(MatchState& m, Random& random, Random& words) {
   loadInningsSlots(m, m.battingSide());
   HeadlessHooks hooks(words);
   hooks.setUnwatched();
+  hooks.setKeepsDeliveries(false);
   MatchEngine(m, random, hooks).play();
 }
 

@@ -29,7 +29,10 @@ class HeadlessHooks : public QuietHooks {
 
   // Keeps every delivery of the match in `record` (nothing when null), for its JSON once the
   // match has ended.
-  void exportTo(MatchExport* record) { export_ = record; }
+  void exportTo(MatchExport* record) {
+    export_ = record;
+    if (record) setKeepsDeliveries(true);
+  }
 
  private:
   // Out of line: a call with no file then saves no registers for one.

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "base/keys.h"
 #include "base/random.h"
@@ -89,6 +90,54 @@ TEST(DeliveryRecord, TheBallInProgressAtAnAbandonmentIsNotTold) {
   f.engine.readBallKeys();
   EXPECT_EQ(f.engine.applyBallResult(), BallEnd::Abandoned);
   EXPECT_TRUE(f.hooks.deliveries.empty());
+}
+
+// Hooks that keep no delivery are told none, and the match, both streams included, is the match
+// whose hooks keep every one: watched or not.
+TEST(DeliveryRecord, AMatchWhoseHooksKeepNoDeliveryIsTheSameMatchToldNone) {
+  struct Played {
+    MatchState m;
+    Random random, words;
+    std::vector<Delivery> deliveries;
+    std::vector<MatchState> innings;
+  };
+  auto play = [](std::uint64_t seed, int overs, bool watched, bool kept) {
+    Played p{testing::setUpMatch(overs), Random(seed), Random(wordsSeed(seed)), {}, {}};
+    testing::RecordingHooks hooks(p.words);
+    if (!watched) hooks.setUnwatched();
+    hooks.setKeepsDeliveries(kept);
+    loadInningsSlots(p.m, p.m.battingSide());
+    MatchEngine(p.m, p.random, hooks).play();
+    p.deliveries = hooks.deliveries;
+    p.innings = hooks.innings;
+    return p;
+  };
+  const struct {
+    std::uint64_t seed;
+    int overs;
+    bool watched;
+  } cases[] = {{1, 50, true}, {2, 50, false}, {3, 20, true}, {4, 20, false}, {5, 50, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.seed);
+    const Played kept = play(c.seed, c.overs, c.watched, true);
+    const Played unkept = play(c.seed, c.overs, c.watched, false);
+    EXPECT_FALSE(kept.deliveries.empty());
+    EXPECT_TRUE(unkept.deliveries.empty());
+    EXPECT_TRUE(unkept.random.sameStateAs(kept.random));
+    EXPECT_TRUE(unkept.words.sameStateAs(kept.words));
+    EXPECT_EQ(unkept.m.matchWinner, kept.m.matchWinner);
+    EXPECT_EQ(unkept.m.overTotals, kept.m.overTotals);
+    ASSERT_EQ(unkept.innings.size(), kept.innings.size());
+    for (std::size_t i = 0; i < kept.innings.size(); ++i) {
+      EXPECT_EQ(unkept.innings[i].inningsTotal(), kept.innings[i].inningsTotal());
+      EXPECT_EQ(unkept.innings[i].fallOfWicket, kept.innings[i].fallOfWicket);
+      for (int s = 1; s <= kSlots; ++s) {
+        EXPECT_EQ(unkept.innings[i].batting[s].howOut, kept.innings[i].batting[s].howOut);
+        EXPECT_EQ(unkept.innings[i].fielding[s].runsConceded,
+                  kept.innings[i].fielding[s].runsConceded);
+      }
+    }
+  }
 }
 
 // Over many seeds every kind of dismissal comes up; each is told with the striker out and the

@@ -17,6 +17,7 @@ class TournamentHooks : public HeadlessHooks {
   TournamentHooks(Random& words, FixtureResult& result, const MatchWatch* watch)
       : HeadlessHooks(words, watch ? watch->records : nullptr), result_(result), watch_(watch) {
     setUnwatched();
+    setKeepsDeliveries(false);  // until an export is given
   }
 
   void recordInnings(MatchState& m) override {
