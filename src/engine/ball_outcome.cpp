@@ -45,19 +45,22 @@ OutcomeInputs outcomeInputs(const MatchState& m) {
   in.pitch = m.pitchCondition;
   const int lastWicket = m.wicketsDown >= 0 && m.wicketsDown <= kSlots ? m.wicketsDown : 0;
   in.part = in.tot - m.fallOfWicketRuns[static_cast<std::size_t>(lastWicket)];
-  in.previousWasWicket = m.previousBallCode == "W";
+  // Both tests made, not the second only after the first: the code is "W" one time in ten.
+  const std::string_view previous = m.previousBallCode.view();
+  in.previousWasWicket = (previous.size() == 1) & (previous.data()[0] == 'W');
   return in;
 }
 
 namespace {
 
-// The delivery's draws, after its reseed.
-template <typename D>
+// The delivery's draws, after its reseed. The engine resolves a by-class code where its situation
+// gives it (adjustment_rules::ResolveByClass); other draw sources leave it to the adjustments.
+template <typename ResolveByClass, typename D>
 void drawOutcomeWith(MatchState& m, D& draws) {
   Outcome code = Outcome::Zero;
   const int d = picked<kSituationCount>(draws) - 1;
   const OutcomeInputs in = outcomeInputs(m);
-  situation_rules::applySituationRules(d, in, draws, code);
+  situation_rules::applySituationRules(d, in, draws, code, ResolveByClass{});
   adjustment_rules::applyAdjustmentRules(in, draws, code);
   m.ballCode = kCodes[static_cast<std::size_t>(code)];
 }
@@ -66,7 +69,7 @@ void drawOutcomeWith(MatchState& m, D& draws) {
 
 void drawOutcome(MatchState& m, Draws& draws) {
   draws.reseed();
-  drawOutcomeWith(m, draws);
+  drawOutcomeWith<situation_rules::KeepByClass>(m, draws);
 }
 
 // Built as one function, the rules inlined. The draws are made on a copy of the generator that
@@ -75,7 +78,7 @@ void drawOutcome(MatchState& m, Draws& draws) {
   random.reseed();
   Random local = random;
   RandomDraws draws(local);
-  drawOutcomeWith(m, draws);
+  drawOutcomeWith<adjustment_rules::ResolveByClass>(m, draws);
   random.takePointOf(local);
 }
 

@@ -88,6 +88,27 @@ void adjustment13(const OutcomeInputs&, D&, O& code) {
   if (code == O::ByClass) code = O::Zero;
 }
 
+// What adjustments 6 to 13 make of a by-class code, worked out in whole numbers so that no test
+// becomes a branch. Adjustments 1 to 5 never act on a by-class code nor on what it comes to (a
+// Four needs A under 10 to be cut, a Wicket by class A under 30 to be spared), so it may be
+// resolved before them.
+inline Outcome byClassCode(const OutcomeInputs& in) {
+  static_assert(static_cast<int>(O::Zero) == 0 && static_cast<int>(O::One) == 1 &&
+                static_cast<int>(O::Four) == 4);
+  const int byAverage = 4 * (in.A > 50) + ((41 <= in.A) & (in.A <= 50));
+  const int out = -(((in.A < 30) & (in.B <= 25)) | ((in.A < 20) & (in.B < 30)));
+  return static_cast<Outcome>((byAverage & ~out) | (static_cast<int>(O::Wicket) & out));
+}
+
+// A by-class code resolved where a situation gives it, in whole numbers like byClassCode.
+struct ResolveByClass {
+  void operator()(const OutcomeInputs& in, Outcome& code) const {
+    const int byClass = -(code == O::ByClass);
+    code = static_cast<Outcome>((static_cast<int>(byClassCode(in)) & byClass) |
+                                (static_cast<int>(code) & ~byClass));
+  }
+};
+
 template <typename D>
 void adjustment14(const OutcomeInputs& in, D& draws, O& code) {
   if (!(in.pitch == -1)) return draws.skipRoll(1);

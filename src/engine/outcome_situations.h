@@ -392,9 +392,17 @@ void situation30(const OutcomeInputs& in, D& draws, O& code) {
   }
 }
 
+// A by-class code left as it is, for the adjustments to resolve.
+struct KeepByClass {
+  void operator()(const OutcomeInputs&, Outcome&) const {}
+};
+
 // The rules of situation d applied to code; a switch, not a table, so a caller can inline them.
-template <typename D>
-void applySituationRules(int d, const OutcomeInputs& in, D& draws, Outcome& code) {
+// The two situations that can give a by-class code hand it to resolveByClass, where the code is
+// known without a test.
+template <typename D, typename ResolveByClass = KeepByClass>
+void applySituationRules(int d, const OutcomeInputs& in, D& draws, Outcome& code,
+                         ResolveByClass resolveByClass = {}) {
   switch (d) {
     case 0:
       return situation0(in, draws, code);
@@ -411,7 +419,8 @@ void applySituationRules(int d, const OutcomeInputs& in, D& draws, Outcome& code
     case 6:
       return situation6(in, draws, code);
     case 7:
-      return situation7(in, draws, code);
+      situation7(in, draws, code);
+      return resolveByClass(in, code);
     case 8:
       return situation8(in, draws, code);
     case 9:
@@ -447,7 +456,8 @@ void applySituationRules(int d, const OutcomeInputs& in, D& draws, Outcome& code
     case 24:
       return situation24(in, draws, code);
     case 25:
-      return situation25(in, draws, code);
+      situation25(in, draws, code);
+      return resolveByClass(in, code);
     case 26:
       return situation26(in, draws, code);
     case 27:

@@ -1,4 +1,9 @@
+#include "engine/outcome_adjustments.h"
+
 #include <gtest/gtest.h>
+
+#include <set>
+#include <string>
 
 #include "base/random.h"
 #include "engine/draws.h"
@@ -160,6 +165,33 @@ TEST(OutcomeAdjustments, ByClassResolvesByTheBatsmansClass) {
     applyAdjustments(in, draws, code);
     EXPECT_EQ(codeText(code), codeText(c.expected));
   }
+}
+
+// The engine resolves a by-class code where its situation gives it, before adjustments 1 to 5:
+// the code and the draws come out as when the adjustments resolve it in their turn.
+TEST(OutcomeAdjustments, ByClassResolvedFirstEndsAsTheAdjustmentsEndIt) {
+  std::set<std::string> seen;
+  for (double A = 0; A <= 80; A += 0.5) {
+    for (int B : {10, 19, 20, 24, 25, 26, 29, 30, 31, 39, 40, 60}) {
+      for (int R : {0, 9, 61, 200}) {
+        for (int roll : {0, 1}) {
+          SCOPED_TRACE(::testing::Message() << "A " << A << " B " << B << " R " << R);
+          OutcomeInputs in = quietInputs();
+          in.A = A, in.B = B, in.R = R;
+          ScriptedDraws inTurn = scripted({{20, {roll}}, {10, {roll}}});
+          ScriptedDraws first = scripted({{20, {roll}}, {10, {roll}}});
+          Outcome resolvedInTurn = O::ByClass, resolvedFirst = O::ByClass;
+          applyAdjustments(in, inTurn, resolvedInTurn);
+          adjustment_rules::ResolveByClass{}(in, resolvedFirst);
+          applyAdjustments(in, first, resolvedFirst);
+          ASSERT_EQ(codeText(resolvedFirst), codeText(resolvedInTurn));
+          ASSERT_EQ(first.log, inTurn.log);
+          seen.insert(codeText(resolvedInTurn));
+        }
+      }
+    }
+  }
+  EXPECT_EQ(seen, (std::set<std::string>{"0", "1", "4", "W"}));
 }
 
 TEST(OutcomeAdjustments, APoorPitchBlocksTheLateReprieves) {
