@@ -17,7 +17,8 @@ void MatchEngine::play() {
 }
 
 bool MatchEngine::chasePassed() const {
-  return m_.inningsNumber == 2 && m_.inningsTotal() > m_.firstInningsTotal;
+  // Both tests made and joined without a branch on the first.
+  return (m_.inningsNumber == 2) & (m_.inningsTotal() > m_.firstInningsTotal);
 }
 
 // The ball in progress when an innings stops short of it is not counted anywhere.

@@ -43,6 +43,26 @@ class HowOutText {
   std::size_t size_ = 0;
 };
 
+// "123/4": the innings total and the wickets down, put together in place as to_string writes
+// each number.
+void setFallOfWicketText(std::string& text, int total, int wickets) {
+  char digits[24];
+  char* const end = digits + sizeof digits;
+  char* p = end;
+  auto prepend = [&p](int n) {
+    unsigned magnitude = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
+    do {
+      *--p = static_cast<char>('0' + magnitude % 10);
+      magnitude /= 10;
+    } while (magnitude != 0);
+    if (n < 0) *--p = '-';
+  };
+  prepend(wickets);
+  *--p = '/';
+  prepend(total);
+  text.assign(p, end);
+}
+
 }  // namespace
 
 int MatchEngine::dismiss() {
@@ -128,7 +148,7 @@ int MatchEngine::dismiss() {
 BallEnd MatchEngine::wicket() {
   m_.wicketsDown += 1;
   int w = m_.wicketsDown;
-  m_.fallOfWicket[w] = std::to_string(m_.inningsTotal()) + "/" + std::to_string(w);
+  setFallOfWicketText(m_.fallOfWicket[w], m_.inningsTotal(), w);
   m_.fallOfWicketBall[w] = m_.inningsBalls;
   m_.fallOfWicketRuns[w] = m_.inningsTotal();
   // Record w is completed with the pair who made it; the survivor of record w - 1 keeps his
