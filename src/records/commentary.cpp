@@ -114,13 +114,16 @@ void Commentary::drawUnsaidWords(int code, const MatchState& m, Random& words) {
   if (code == 0) {
     // None of a delivery's own draws decides what is drawn after it; a seeded stream's reseed
     // before a wide's words changes nothing.
+    // Made on a copy, whose state stays in registers and is written back once.
     const int deliveryDraws = deliveryWordDraws(m.ballCode);
-    skipPhraseTables(words);
+    Random w = words;
+    skipPhraseTables(w);
     if (deliveryDraws == 1) [[likely]] {
-      words.skip();
-      return;
+      w.skip();
+    } else {
+      for (int i = 0; i < deliveryDraws; ++i) w.skip();
     }
-    for (int i = 0; i < deliveryDraws; ++i) words.skip();
+    words.takePointOf(w);
     return;
   }
   skipPhraseTables(words);
