@@ -350,7 +350,7 @@ template <typename D>
 template <typename D>
 [[gnu::always_inline]] inline int candidateOfDraw(D& draws) {
   if constexpr (requires { draws.bits(); }) {
-    return pickOfBits(draws.bits() >> 11, kSlots) + 2;
+    return quickPickOfBits<kSlots>(draws.bits() >> 11) + 2;
   } else {
     // U x 11 is never negative: dropping its fraction is its floor.
     return static_cast<int>(uniformTimes(draws, kSlots)) + 3;
