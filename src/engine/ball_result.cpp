@@ -47,7 +47,9 @@ constexpr std::array<CodeEffect, 12> kCodeEffects{{
     {Ball::Out, ", OUT", 0, Extra::None, 0},
 }};
 
-const CodeEffect* effectOf(Ball ball) { return &kCodeEffects[static_cast<std::size_t>(ball)]; }
+constexpr const CodeEffect* effectOf(Ball ball) {
+  return &kCodeEffects[static_cast<std::size_t>(ball)];
+}
 
 // The effect of each one-character code by its character; the code of a delivery is random, so
 // a table read, not a switch, finds it without a branch to mispredict.
@@ -63,7 +65,7 @@ constexpr std::array<const CodeEffect*, 128> kEffectOfCharacter = [] {
 }();
 
 // "0" to "6", "L", "4B", "1B", "N", "D" or "W"; any other text is no code of a delivery.
-const CodeEffect* effectOf(std::string_view code) {
+constexpr const CodeEffect* effectOf(std::string_view code) {
   if (code.size() == 2 && code[1] == 'B') {
     if (code[0] == '4') return effectOf(Ball::FourByes);
     if (code[0] == '1') return effectOf(Ball::OneBye);
@@ -73,6 +75,52 @@ const CodeEffect* effectOf(std::string_view code) {
   const auto c = static_cast<unsigned char>(code[0]);
   return c < kEffectOfCharacter.size() ? kEffectOfCharacter[c] : nullptr;
 }
+
+// The figures of kCodeEffects packed small, held by value in a table read by the code's key: a
+// delivery's code is found with one read that waits only on the code's bytes.
+struct CodeFigures {
+  Ball ball = Ball::Dot;
+  Extra extra = Extra::None;
+  std::int8_t batsmanRuns = 0, extraRuns = 0, byes = 0, legByes = 0, wides = 0, fours = 0,
+              sixes = 0;
+  bool batsmenCross = false;
+};
+
+constexpr CodeFigures figuresOf(const CodeEffect& e) {
+  return {e.ball,
+          e.extra,
+          static_cast<std::int8_t>(e.batsmanRuns),
+          static_cast<std::int8_t>(e.extraRuns),
+          static_cast<std::int8_t>(e.byes),
+          static_cast<std::int8_t>(e.legByes),
+          static_cast<std::int8_t>(e.wides),
+          static_cast<std::int8_t>(e.fours),
+          static_cast<std::int8_t>(e.sixes),
+          e.batsmenCross};
+}
+
+// A code's key: its character for a code of one, 256 and its first character for a code of two
+// whose second is 'B', and 0 (which no code has) for any other text.
+constexpr unsigned keyOf(const BallCode& code) {
+  const std::string_view text = code;
+  const auto first = static_cast<unsigned char>(text.data()[0]);
+  const unsigned byes = 256 + first;
+  const unsigned twoCharacters = text.size() == 2 && text.data()[1] == 'B' ? byes : 0;
+  return text.size() == 1 ? first : twoCharacters;
+}
+
+// The figures of every key: effectOf of its code, a dot ball for a text that is no code.
+constexpr std::array<CodeFigures, 512> kFiguresByKey = [] {
+  std::array<CodeFigures, 512> table{};
+  for (unsigned key = 0; key < table.size(); ++key) {
+    const char text[2] = {static_cast<char>(key & 255), 'B'};
+    const CodeEffect* e = effectOf(std::string_view(text, key < 256 ? 1 : 2));
+    table[key] = figuresOf(e ? *e : kCodeEffects[static_cast<std::size_t>(Ball::Dot)]);
+  }
+  // Key 0 is the key of every text that is no code, "\0" among them.
+  table[0] = figuresOf(kCodeEffects[static_cast<std::size_t>(Ball::Dot)]);
+  return table;
+}();
 
 constexpr std::array<int, 5> kMilestones{50, 100, 150, 200, 194};
 
@@ -143,8 +191,7 @@ BallEnd MatchEngine::applyBallResultAs() {
     if (m_.abandoned == 1) return BallEnd::Abandoned;
 
     // A text that is no code of a delivery counts as a dot ball.
-    const CodeEffect* found = effectOf(m_.ballCode);
-    const CodeEffect& effect = found ? *found : *effectOf(Ball::Dot);
+    const CodeFigures& effect = kFiguresByKey[keyOf(m_.ballCode)];
     const Ball code = effect.ball;
     // Told once the delivery is counted, with the batsmen as they stood when it was bowled.
     Delivery& told = delivery_;

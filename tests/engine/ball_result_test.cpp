@@ -49,6 +49,10 @@ TEST(BallResult, EachCodeCountsItsRunsExtrasStrikeAndMilestones) {
       {"L", 49, ", legbye", {0, 9}, 49, 0, 0, 1, 0, 1, 0, 0, true, BallEnd::Legal},
       {"1B", 49, ", 1 bye", {0, 9}, 49, 0, 0, 1, 1, 0, 0, 0, true, BallEnd::Legal},
       {"D", 49, ", wide, ", {0, 9}, 49, 0, 0, 1, 0, 0, 1, 1, false, BallEnd::Wide},
+      // A text that is no code counts as a dot ball.
+      {"5", 10, "", {0, 9}, 10, 0, 0, 1, 0, 0, 0, 0, false, BallEnd::Legal},
+      {"2B", 10, "", {0, 9}, 10, 0, 0, 1, 0, 0, 0, 0, false, BallEnd::Legal},
+      {"4X", 10, "", {0, 9}, 10, 0, 0, 1, 0, 0, 0, 0, false, BallEnd::Legal},
   };
   for (const CodeCase& c : cases) {
     SCOPED_TRACE(std::string(c.code) + " from " + std::to_string(c.strikerRunsBefore));
