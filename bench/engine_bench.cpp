@@ -41,6 +41,15 @@ void HeadlessMatch(benchmark::State& state) {
 }
 BENCHMARK(HeadlessMatch);
 
+// n draws, each turned into a roll of k, summed. Out of line and aligned, so that where the
+// loop falls among the rest of the program does not change its speed: inlined, the same loop
+// ran at 1.0 or 1.1 ns a draw as the code around it moved.
+[[gnu::noinline, gnu::aligned(64)]] long rollsSummed(Random& random, long n, double k) {
+  long sum = 0;
+  for (; n > 0; --n) sum += roll(random, k);
+  return sum;
+}
+
 // The floor of the matches above: the same number of draws from both streams, counted from the
 // matches themselves, made the cheapest way, each turned into a roll as the rules turn a draw
 // and the rolls summed as whole numbers.
@@ -62,9 +71,7 @@ void FloorOfAHeadlessMatch(benchmark::State& state) {
   for (auto _ : state) {
     const std::size_t i = static_cast<std::size_t>(matches++ % kSeeds);
     Random random(i + 1);
-    long sum = 0;
-    for (long n = draws[i]; n > 0; --n) sum += roll(random, k);
-    benchmark::DoNotOptimize(sum);
+    benchmark::DoNotOptimize(rollsSummed(random, draws[i], k));
   }
   state.SetItemsProcessed(state.iterations());
   state.counters["draws_per_match"] = static_cast<double>(total) / kSeeds;
@@ -122,9 +129,7 @@ void FloorOfABowlerChoice(benchmark::State& state) {
   std::size_t i = 0;
   for (auto _ : state) {
     Random random(i + 1);
-    long sum = 0;
-    for (long n = draws[i]; n > 0; --n) sum += roll(random, k);
-    benchmark::DoNotOptimize(sum);
+    benchmark::DoNotOptimize(rollsSummed(random, draws[i], k));
     if (++i == states.size()) i = 0;
   }
   state.SetItemsProcessed(state.iterations());
