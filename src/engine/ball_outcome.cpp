@@ -1,6 +1,7 @@
 #include "engine/ball_outcome.h"
 
 #include <array>
+#include <type_traits>
 
 #include "engine/draws.h"
 #include "engine/match_state.h"
@@ -53,14 +54,22 @@ OutcomeInputs outcomeInputs(const MatchState& m) {
 
 namespace {
 
-// The delivery's draws, after its reseed. The engine resolves a by-class code where its situation
-// gives it (adjustment_rules::ResolveByClass); other draw sources leave it to the adjustments.
-template <typename ResolveByClass, typename D>
+// The delivery's draws, after its reseed. On the engine's own generator a pick of 31 is always 1
+// to 31, so the situation's switch tests no range, and a by-class code is resolved where its
+// situation gives it (adjustment_rules::ResolveByClass), so the adjustments never see one. Any
+// other draw source goes the plain way, the adjustments resolving the code in their turn.
+template <typename D>
 void drawOutcomeWith(MatchState& m, D& draws) {
   Outcome code = Outcome::Zero;
   const int d = picked<kSituationCount>(draws) - 1;
   const OutcomeInputs in = outcomeInputs(m);
-  situation_rules::applySituationRules(d, in, draws, code, ResolveByClass{});
+  if constexpr (std::is_same_v<D, RandomDraws>) {
+    if (d < 0 || d >= kSituationCount) __builtin_unreachable();
+    situation_rules::applySituationRules(d, in, draws, code, adjustment_rules::ResolveByClass{});
+    if (code == Outcome::ByClass) __builtin_unreachable();
+  } else {
+    situation_rules::applySituationRules(d, in, draws, code);
+  }
   adjustment_rules::applyAdjustmentRules(in, draws, code);
   m.ballCode = kCodes[static_cast<std::size_t>(code)];
 }
@@ -69,7 +78,7 @@ void drawOutcomeWith(MatchState& m, D& draws) {
 
 void drawOutcome(MatchState& m, Draws& draws) {
   draws.reseed();
-  drawOutcomeWith<situation_rules::KeepByClass>(m, draws);
+  drawOutcomeWith(m, draws);
 }
 
 // Built as one function, the rules inlined. The draws are made on a copy of the generator that
@@ -78,7 +87,7 @@ void drawOutcome(MatchState& m, Draws& draws) {
   random.reseed();
   Random local = random;
   RandomDraws draws(local);
-  drawOutcomeWith<adjustment_rules::ResolveByClass>(m, draws);
+  drawOutcomeWith(m, draws);
   random.takePointOf(local);
 }
 

@@ -40,10 +40,13 @@ void adjustment4(const OutcomeInputs& in, D& draws, O& code) {
   turnInto(O::Wicket, rolled<10, 1>(draws), code);
 }
 
-// A class batsman is not out early.
+// A class batsman is not out early. Few are class batsmen, and the runs change at every ball, so
+// the average is tested first; the empty asm keeps the optimiser from testing the runs first.
 template <typename D>
 void adjustment5(const OutcomeInputs& in, D&, O& code) {
-  if (in.A > 65 && in.R < 10) turnInto(O::Six, code == O::Wicket, code);
+  int classBatsman = in.A > 65;
+  asm("" : "+r"(classBatsman));
+  if (classBatsman) turnInto(O::Six, (in.R < 10) & (code == O::Wicket), code);
 }
 
 // A code by the batsman's class (6 to 13) comes from two situations of the 31: the tests of the
@@ -185,8 +188,12 @@ void adjustment24(const OutcomeInputs& in, D& draws, O& code) {
 
 template <typename D>
 void adjustment25(const OutcomeInputs& in, D& draws, O& code) {
-  if (!(in.left < 60 && in.A > 30)) return draws.skipRoll(6);
-  turnInto(O::Six, (rolled<6, 1>(draws)) & (code == O::Four), code);
+  // The last ten overs come once an innings, the striker's average changes with the strike: the
+  // first is the test, kept from the optimiser, and the second goes into the select.
+  int lateOvers = in.left < 60;
+  asm("" : "+r"(lateOvers));
+  if (!lateOvers) return draws.skipRoll(6);
+  turnInto(O::Six, (in.A > 30) & (rolled<6, 1>(draws)) & (code == O::Four), code);
 }
 
 template <typename D>
