@@ -32,40 +32,64 @@ bool MatchEngine::playInnings() {
 }
 
 template <bool Watched>
-bool MatchEngine::playInningsAs() {
-  for (;;) {
-    m_.inningsBalls += 1;
-    m_.ballInProgress = true;
-    BallEnd end;
-    do {
-      if (Watched) hooks_.drawCreaseRows(m_);
-      drawOutcome(m_, random_);
-      if (Watched) readBallKeys();
-      end = applyBallResultAs<Watched>();
-      // A chase ends the moment the target is passed, before a wide is bowled again.
-      if (end == BallEnd::Wide && chasePassed()) end = BallEnd::TargetPassed;
-    } while (end == BallEnd::Wide);
+MatchEngine::BallGoes MatchEngine::playBallAs() {
+  m_.inningsBalls += 1;
+  m_.ballInProgress = true;
+  BallEnd end;
+  do {
+    if (Watched) hooks_.drawCreaseRows(m_);
+    drawOutcome(m_, random_);
+    if (Watched) readBallKeys();
+    end = applyBallResultAs<Watched>();
+    // A chase ends the moment the target is passed, before a wide is bowled again.
+    if (end == BallEnd::Wide && chasePassed()) end = BallEnd::TargetPassed;
+  } while (end == BallEnd::Wide);
 
-    switch (end) {
-      case BallEnd::Abandoned:
-        dropBallInProgress();
-        return false;
-      case BallEnd::TargetPassed:
-        dropBallInProgress();
-        return true;
-      case BallEnd::AllOut:
-        m_.ballInProgress = false;
-        return true;
-      default:
-        break;
-    }
-    m_.bowler().ballsBowled += 1;
-    m_.ballInProgress = false;
-    if (Watched) hooks_.drawOverSummary(m_);
+  switch (end) {
+    case BallEnd::Abandoned:
+      dropBallInProgress();
+      return BallGoes::Abandoned;
+    case BallEnd::TargetPassed:
+      dropBallInProgress();
+      return BallGoes::InningsOver;
+    case BallEnd::AllOut:
+      m_.ballInProgress = false;
+      return BallGoes::InningsOver;
+    default:
+      break;
+  }
+  m_.bowler().ballsBowled += 1;
+  m_.ballInProgress = false;
+  if (Watched) hooks_.drawOverSummary(m_);
+  return BallGoes::On;
+}
+
+template <bool Watched>
+bool MatchEngine::playInningsAs() {
+  // An innings taken up within an over plays to the over's end ball by ball.
+  while (m_.inningsBalls % 6 != 0) {
+    const BallGoes goes = playBallAs<Watched>();
+    if (goes != BallGoes::On) return goes == BallGoes::InningsOver;
     if (m_.inningsBalls % 6 == 0) {
       endOver();
       if (m_.abandoned == 1) return false;
     }
+    if (m_.inningsBalls == m_.inningsBallLimit || chasePassed()) return true;
+  }
+  // Then over by over, each ball of an over played from a call of its own: where an over ends
+  // is then no branch on the count of balls, which no predictor could follow through the random
+  // draws of the balls between.
+  for (;;) {
+#pragma GCC unroll 5
+    for (int ball = 1; ball < 6; ++ball) {
+      const BallGoes goes = playBallAs<Watched>();
+      if (goes != BallGoes::On) return goes == BallGoes::InningsOver;
+      if (m_.inningsBalls == m_.inningsBallLimit || chasePassed()) return true;
+    }
+    const BallGoes goes = playBallAs<Watched>();
+    if (goes != BallGoes::On) return goes == BallGoes::InningsOver;
+    endOver();
+    if (m_.abandoned == 1) return false;
     if (m_.inningsBalls == m_.inningsBallLimit || chasePassed()) return true;
   }
 }

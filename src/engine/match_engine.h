@@ -49,6 +49,11 @@ class MatchEngine {
   // watches is built with none of the tests for the calls it never makes.
   template <bool Watched>
   bool playInningsAs();
+  // How the innings stands after a legal ball (its wides and no balls included) is played.
+  enum class BallGoes { On, InningsOver, Abandoned };
+  // Out of line: the balls of an over call it each from a place of its own.
+  template <bool Watched>
+  [[gnu::noinline]] BallGoes playBallAs();
   template <bool Watched>
   BallEnd applyBallResultAs();
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
+#include <vector>
 
 #include "base/random.h"
 #include "engine/bowling_kinds.h"
@@ -92,6 +94,41 @@ TEST(HeadlessMatch, PlayHeadlessMatchPlaysBothInnings) {
   EXPECT_EQ(m.battingTeamName, "England");
   EXPECT_NE(m.firstInningsTotal, -1000);
   EXPECT_FALSE(m.matchWinner.empty());
+}
+
+// Hooks that keep the ball of every over's end.
+class OverEnds : public RecordingHooks {
+ public:
+  using RecordingHooks::RecordingHooks;
+  void commentate(int code, MatchState& m) override {
+    if (code == -1) overEnds.push_back(m.inningsBalls);
+    RecordingHooks::commentate(code, m);
+  }
+  std::vector<int> overEnds;
+};
+
+// Every over ends at its sixth ball, an innings taken up within an over included, watched or
+// not; an innings that ends on an over's last ball by its last wicket ends no over there.
+TEST(HeadlessMatch, EveryOverEndsAtItsSixthBall) {
+  for (bool watched : {true, false}) {
+    for (int taken : {0, 75, 77}) {
+      SCOPED_TRACE(std::string(watched ? "watched" : "unwatched") + ", taken up after " +
+                   std::to_string(taken) + " balls");
+      for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        Random random(seed), words(seed + 100);
+        MatchState m = testing::inningsUnderWay(random);
+        m.inningsBalls = taken;
+        OverEnds hooks(words);
+        if (!watched) hooks.setUnwatched();
+        EXPECT_TRUE(MatchEngine(m, random, hooks).playInnings());
+        std::vector<int> expected;
+        for (int ball = (taken / 6 + 1) * 6; ball <= m.inningsBalls; ball += 6) {
+          if (ball < m.inningsBalls || m.wicketsDown < 10) expected.push_back(ball);
+        }
+        EXPECT_EQ(hooks.overEnds, expected) << "seed " << seed;
+      }
+    }
+  }
 }
 
 }  // namespace
