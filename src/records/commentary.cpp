@@ -30,7 +30,8 @@ bool isMilestone(int code) {
 bool notOut(const BattingSlot& b) { return b.howOut.find("not out") != std::string::npos; }
 
 bool outForNothing(int code, const MatchState& m) {
-  return isDismissal(code) && !notOut(m.striker()) && m.striker().runs == 0;
+  // The runs first: the search of the dismissal text is made only for a batsman on nothing.
+  return isDismissal(code) && m.striker().runs == 0 && !notOut(m.striker());
 }
 
 CallWords drawCallWords(int code, const MatchState& m, Random& words) {
