@@ -95,7 +95,15 @@ template <int K, int V>
 [[gnu::always_inline]] inline bool rollsOn(Random& random) {
   constexpr RollRange range = rollRange(K, V);
   static_assert(range.first <= range.last, "a roll that never comes up");
-  return random.bits() - (range.first << 11) <= ((range.last - range.first) << 11 | 0x7FF);
+  constexpr std::uint64_t kFirst = range.first << 11;
+  constexpr std::uint64_t kSpan = (range.last - range.first) << 11 | 0x7FF;
+  // A run up to the last bits (the roll's top value) is one comparison with its first: the
+  // compiler does not see that the subtraction cannot wrap.
+  if constexpr (kFirst + kSpan == ~std::uint64_t{0}) {
+    return random.bits() >= kFirst;
+  } else {
+    return random.bits() - kFirst <= kSpan;
+  }
 }
 
 // Called on its own type, as the rules' templates call it, each draw compiles into its caller.
