@@ -13,13 +13,20 @@ namespace longroom {
 
 namespace {
 
+// A code in four bytes, so that a code is read from the table by its index alone.
+struct alignas(4) TableCode {
+  BallCode code;
+};
+
 // The codes of the outcomes, in the order of Outcome.
-constexpr std::array<BallCode, 13> kCodes = {"0", "1", "2", "3",  "4",  "6", "W",
-                                             "D", "N", "L", "1B", "4B", "P"};
+constexpr std::array<TableCode, 13> kCodes = {
+    {{"0"}, {"1"}, {"2"}, {"3"}, {"4"}, {"6"}, {"W"}, {"D"}, {"N"}, {"L"}, {"1B"}, {"4B"}, {"P"}}};
 
 }  // namespace
 
-std::string_view outcomeText(Outcome code) { return kCodes[static_cast<std::size_t>(code)].view(); }
+std::string_view outcomeText(Outcome code) {
+  return kCodes[static_cast<std::size_t>(code)].code.view();
+}
 
 OutcomeInputs outcomeInputs(const MatchState& m) {
   const BattingSlot& striker = m.striker();
@@ -71,7 +78,7 @@ void drawOutcomeWith(MatchState& m, D& draws) {
     situation_rules::applySituationRules(d, in, draws, code);
   }
   adjustment_rules::applyAdjustmentRules(in, draws, code);
-  m.ballCode = kCodes[static_cast<std::size_t>(code)];
+  m.ballCode = kCodes[static_cast<std::size_t>(code)].code;
 }
 
 }  // namespace
