@@ -1,7 +1,12 @@
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "base/random.h"
 #include "base/text.h"
@@ -17,29 +22,71 @@ namespace {
 // Commentary codes of the dismissals.
 constexpr int kCaught = 1, kLbw = 2, kBowled = 3, kRunOut = 4, kStumped = 5, kCaughtKeeper = 6;
 
-std::string_view nameOf(const FieldingSlot& f) {
-  const std::string_view name = f.shortName;
-  return name.substr(0, name.find_last_not_of(' ') + 1);
+// A name held in a slot, with its trailing blanks cut off.
+struct SlotName {
+  const HeldText& held;
+  std::size_t size;
+};
+
+// The length of a held text without its trailing blanks: for a text of up to 16 characters, a
+// short name's, found from a mask of its blanks with no loop (a loop's end would be mispredicted
+// as names differ in length).
+std::size_t lengthWithoutTrailingBlanks(const HeldText& text) {
+#if defined(__SSE2__)
+  if (text.size() <= 16) {
+    // The first 16 of the text's 31 places, whatever is past its end masked off.
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data()));
+    const auto blanks =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '))));
+    const unsigned inText = (1u << text.size()) - 1;
+    return static_cast<std::size_t>(std::bit_width(~blanks & inText));
+  }
+#endif
+  return text.view().find_last_not_of(' ') + 1;  // npos + 1 is 0: all blanks
 }
 
-// A dismissal text put together in place: at most its first 30 characters are kept.
+SlotName nameOf(const FieldingSlot& f) {
+  return {f.shortName, lengthWithoutTrailingBlanks(f.shortName)};
+}
+
+// A dismissal text put together in place: at most its first 30 characters are kept. Its parts
+// are copied by a fixed count of bytes, with no call, into room past the 30 for the longest part.
 class HowOutText {
  public:
-  HowOutText& operator<<(std::string_view part) {
-    const std::size_t n = std::min(part.size(), text_.size() - size_);
-    part.copy(text_.data() + size_, n);
-    size_ += n;
-    return *this;
+  static constexpr std::size_t kKept = 30, kLongestPart = 18;
+
+  template <std::size_t N>
+  HowOutText& operator<<(const char (&part)[N]) {
+    static_assert(N - 1 <= kLongestPart, "a part longer than the room past the kept text");
+    std::memcpy(text_.data() + size_, part, N - 1);
+    return grownBy(N - 1);
   }
+  // A name of up to 16 characters is copied 16 bytes at once from its slot's 31.
+  HowOutText& operator<<(const SlotName& name) {
+    static_assert(HeldText::kCapacity >= 16 && kLongestPart >= 16);
+    if (name.size <= 16) [[likely]] {
+      std::memcpy(text_.data() + size_, name.held.data(), 16);
+    } else {
+      std::memcpy(text_.data() + size_, name.held.data(), std::min(name.size, kKept - size_));
+    }
+    return grownBy(name.size);
+  }
+  HowOutText& operator<<(const HeldText& held) { return *this << SlotName{held, held.size()}; }
   // Blanks up to column 15 of the text (none when it is already that long).
   HowOutText& padTo15() {
-    while (size_ < 15) text_[size_++] = ' ';
+    std::memset(text_.data() + size_, ' ', 15);
+    size_ = std::max<std::size_t>(size_, 15);
     return *this;
   }
   void storeIn(BattingSlot& b) const { b.howOut = std::string_view(text_.data(), size_); }
 
  private:
-  std::array<char, 30> text_{};
+  HowOutText& grownBy(std::size_t n) {
+    size_ = std::min(size_ + n, kKept);
+    return *this;
+  }
+
+  std::array<char, kKept + kLongestPart> text_{};
   std::size_t size_ = 0;
 };
 
@@ -68,7 +115,7 @@ void setFallOfWicketText(std::string& text, int total, int wickets) {
 int MatchEngine::dismiss() {
   BattingSlot& out = m_.striker();
   FieldingSlot& bowler = m_.bowler();
-  const std::string_view bowlerName = nameOf(bowler);
+  const SlotName bowlerName = nameOf(bowler);
   auto told = [&](Dismissal kind, int fielder) {
     delivery_.dismissal = kind;
     delivery_.fielder = static_cast<std::uint8_t>(fielder);

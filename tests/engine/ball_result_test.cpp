@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
+#include <string_view>
 
 #include "base/keys.h"
 #include "base/random.h"
@@ -9,6 +11,7 @@
 #include "engine/match_fixture.h"
 #include "engine/match_state.h"
 #include "engine/pace.h"
+#include "store/team_record.h"
 
 namespace longroom {
 namespace {
@@ -261,6 +264,70 @@ TEST(Wicket, EveryKindOfDismissalHasItsTextAndCredits) {
   for (const char* kind : {"caught", "caught and bowled", "caught by the keeper", "lbw", "bowled",
                            "stumped", "run out"}) {
     EXPECT_GT(kinds[kind], 0) << kind;
+  }
+}
+
+// Every dismissal text is the one its parts make, cut to 30 characters, whatever the lengths of
+// the names in it: a name of one character, of twelve, of fifteen with no blank to pad it, one
+// with a blank inside it, and a short name of blanks only.
+TEST(Wicket, ADismissalTextIsItsPartsCutTo30WhateverTheLengthsOfTheNames) {
+  auto trimmed = [](std::string_view name) {
+    return std::string(name.substr(0, name.find_last_not_of(' ') + 1));
+  };
+  auto padded = [](std::string text) {
+    if (text.size() < 15) text.resize(15, ' ');
+    return text;
+  };
+  const char* names[] = {"A", "Ambrose", "Abcdefghijkl", "Abcdefghijklmno", "Ab Cd", ""};
+  std::map<Dismissal, int> kinds;
+  std::uint64_t seed = 0;
+  for (const char* bowlerName : names) {
+    for (const char* fielderName : names) {
+      SCOPED_TRACE(std::string("bowler '") + bowlerName + "', fielders '" + fielderName + "'");
+      for (int wicket = 1; wicket <= 60; ++wicket) {
+        ++seed;
+        BallFixture f;
+        f.random = Random(seed);
+        f.m.fielding[9].bowlStyle = TeamRecord::field("Right Arm Leg Spin", 22);
+        for (int s = 1; s <= kSlots; ++s) {
+          f.m.fielding[s].shortName.assign(s == 9 ? bowlerName : fielderName).resize(15, ' ');
+        }
+        f.play("W");
+        ASSERT_EQ(f.hooks.deliveries.size(), 1u);
+        const Delivery& d = f.hooks.deliveries[0];
+        const std::string bowler = trimmed(f.m.fielding[9].shortName);
+        const std::string fielder = trimmed(f.m.fielding[d.fielder].shortName);
+        std::string expected;
+        switch (d.dismissal) {
+          case Dismissal::CaughtAndBowled:
+            expected = std::string(11, ' ') + "c & b. " + bowler;
+            break;
+          case Dismissal::Caught:
+            expected = padded("c. " + fielder) + "b. " + bowler;
+            break;
+          case Dismissal::Lbw:
+            expected = "lbw            b. " + bowler;
+            break;
+          case Dismissal::Bowled:
+            expected = std::string(15, ' ') + "b. " + std::string(f.m.fielding[9].shortName);
+            break;
+          case Dismissal::Stumped:
+            expected = padded("st " + fielder) + "b. " + bowler;
+            break;
+          case Dismissal::RunOut:
+            expected = "run out (" + fielder + ")";
+            break;
+          case Dismissal::None:
+            break;
+        }
+        kinds[d.dismissal] += 1;
+        EXPECT_EQ(f.m.batting[1].howOut, expected.substr(0, 30)) << "seed " << seed;
+      }
+    }
+  }
+  for (Dismissal kind : {Dismissal::Bowled, Dismissal::Caught, Dismissal::CaughtAndBowled,
+                         Dismissal::Lbw, Dismissal::RunOut, Dismissal::Stumped}) {
+    EXPECT_GT(kinds[kind], 0) << static_cast<int>(kind);
   }
 }
 
