@@ -537,6 +537,23 @@ unsigned slotsPassingTheGate(const MatchState& m) {
 
 // Written once for any draw source: the engine's generator, seeded or not, whose draws compile
 // into the choice, or any other Draws (the tests' scripts), through the interface.
+// The attempts read from the verdicts, where no rule can change the candidate (tableDecides),
+// until one chooses or the thousandth try is reached: the chosen slot, or 0 with `tries` at the
+// first attempt still to make.
+template <typename D>
+[[gnu::always_inline]] inline int attemptsByVerdict(const ChoiceFacts& facts, D& draws,
+                                                    int& tries) {
+  const VerdictFacts verdictFacts(facts);
+  const unsigned passingTheGate = slotsPassingTheGate(facts.m);
+  for (; tries < kThousandthTry; ++tries) {
+    const int c = drawCandidate(draws);
+    if ((passingTheGate >> c & 1) == 0) continue;
+    const CandidateVerdict verdict(verdictFacts, c);
+    if (verdict.takenAfter(drawRolls(draws))) return c;
+  }
+  return 0;
+}
+
 template <typename D>
 int chooseWith(const MatchState& m, D& draws) {
   // Where nobody can bowl, the attempts read from the verdicts take nobody and the attempts after
@@ -544,14 +561,7 @@ int chooseWith(const MatchState& m, D& draws) {
   const ChoiceFacts facts(m);
   int tries = 1;
   if (facts.tableDecides) {
-    const VerdictFacts verdictFacts(facts);
-    const unsigned passingTheGate = slotsPassingTheGate(m);
-    for (; tries < kThousandthTry; ++tries) {
-      const int c = drawCandidate(draws);
-      if ((passingTheGate >> c & 1) == 0) continue;
-      const CandidateVerdict verdict(verdictFacts, c);
-      if (verdict.takenAfter(drawRolls(draws))) return c;
-    }
+    if (const int chosen = attemptsByVerdict(facts, draws, tries)) return chosen;
   }
   return attemptByAttempt(facts, draws, tries);
 }
@@ -566,6 +576,8 @@ int chooseNextBowlerAttemptByAttempt(const MatchState& m, Random& random) {
   RandomDraws draws(random);
   return attemptByAttempt(ChoiceFacts(m), draws, 1);
 }
+
+namespace {
 
 // The draws of a seeded generator, whose reseeds change nothing and are left out. They are made
 // on a copy that nothing else can reach, so its state stays in registers and is written back once.
@@ -588,15 +600,40 @@ class SeededDraws {
   Random local_;
 };
 
+// The attempts from `tries` on of a seeded choice, each criterion in turn, drawing from `point`;
+// the generator is left after them.
+[[gnu::noinline]] int seededAttemptsFrom(const ChoiceFacts& facts, Random point, int tries,
+                                         Random& random) {
+  SeededDraws draws(point);
+  const int chosen = attemptByAttempt(facts, draws, tries);
+  random.takePointOf(draws.generator());
+  return chosen;
+}
+
+// A seeded choice, built into its caller: the attempts read from the verdicts draw on a copy of
+// the generator that nothing else reaches, so its state stays in registers; the rare attempts
+// after them are made out of line from its point.
+[[gnu::always_inline]] inline int chooseSeeded(const MatchState& m, Random& random) {
+  const ChoiceFacts facts(m);
+  int tries = 1;
+  SeededDraws draws(random);
+  if (facts.tableDecides) {
+    if (const int chosen = attemptsByVerdict(facts, draws, tries)) {
+      random.takePointOf(draws.generator());
+      return chosen;
+    }
+  }
+  return seededAttemptsFrom(facts, draws.generator(), tries, random);
+}
+
+}  // namespace
+
 int chooseNextBowler(MatchState& m, Random& random) {
   if (!random.seeded()) {
     RandomDraws draws(random);
     return chooseWith(static_cast<const MatchState&>(m), draws);
   }
-  SeededDraws draws(random);
-  const int chosen = chooseWith(static_cast<const MatchState&>(m), draws);
-  random.takePointOf(draws.generator());
-  return chosen;
+  return chooseSeeded(m, random);
 }
 
 }  // namespace longroom
