@@ -30,8 +30,10 @@ struct ChoiceFacts {
         lateRuns(m.batsmenRuns + m.wides + m.noBalls + m.legByes),
         lastBowler(m.fielding[static_cast<std::size_t>(m.bowlerSlot)]),
         nextOverIsLast(m.inningsBallLimit - m.inningsBalls == 6),
-        tableDecides(!(m.inningsBalls == 6 && m.bowlerSlot != m.otherEndBowlerSlot) &&
-                     !nextOverIsLast) {}
+        secondOverToTheOtherEnd(m.inningsBalls == 6 && m.bowlerSlot != m.otherEndBowlerSlot),
+        tableDecides(!secondOverToTheOtherEnd && !nextOverIsLast),
+        otherEndDecides(secondOverToTheOtherEnd && !nextOverIsLast && m.otherEndBowlerSlot >= 1 &&
+                        m.otherEndBowlerSlot <= kSlots) {}
 
   const MatchState& m;
   bool pastSeventyPerCent;     // of the innings' balls
@@ -40,9 +42,14 @@ struct ChoiceFacts {
   int lateRuns;                // the runs of the late economy bound, lateRuns / overs x 6 a ball
   const FieldingSlot& lastBowler;
   bool nextOverIsLast;
+  // The second over goes to the other end's bowler whoever is drawn.
+  bool secondOverToTheOtherEnd;
   // Neither the second over's rule nor the last over's can change the candidate: every attempt
   // is decided by his figures and the rolls alone.
   bool tableDecides;
+  // The second over's rule, and not the last over's, acts: every attempt is decided by the drawn
+  // candidate's figures and the rolls, and then by the other end's bowler's figures.
+  bool otherEndDecides;
 };
 
 // One attempt of the choice: the candidate slot c and the verdict so far. The candidate's
@@ -390,7 +397,8 @@ enum RollIndex {
   kRollK,
   kRollL,
   kRollN,
-  kAlways
+  kAlways,
+  kRollX  // the last over's, drawn only where it can act
 };
 
 constexpr unsigned bitIf(bool condition, RollIndex roll) {
@@ -464,7 +472,7 @@ struct VerdictFacts {
 // the tests after those that settle him whatever the rolls. Only for a choice where the second
 // over's rule and the last over's rule cannot act (tableDecides).
 struct CandidateVerdict {
-  CandidateVerdict(const VerdictFacts& vf, int s) {
+  [[gnu::always_inline]] CandidateVerdict(const VerdictFacts& vf, int s) {
     const ChoiceFacts& facts = vf.choice;
     const MatchState& m = facts.m;
     const FieldingSlot& f = m.fielding[static_cast<std::size_t>(s)];
@@ -482,30 +490,49 @@ struct CandidateVerdict {
     // Spinners in the first overs, the openers' overs kept for the end.
     const bool keptOut =
         (facts.inFirstFifteenPerCent & spinner) | (opener & keepsOversForTheEnd(facts, balls));
-    // The openers' late economy, a last over of his quota.
-    const bool forced =
-        (opener & economicalLate(facts, balls, runs)) | (balls == m.bowlerBallLimit - 6);
+    // The openers' late economy or the innings' last over, a last over of his quota.
+    const bool forced = (opener & (economicalLate(facts, balls, runs) | facts.nextOverIsLast)) |
+                        (balls == m.bowlerBallLimit - 6);
     // After a non-bowler's over, and the keeper.
     const bool never = vf.afterNonBowler | (s == m.keeperSlot);
     takenWhateverTheRolls = !never & forced;
     rollsDecide = !never & !forced & !keptOut;
+    keptOutEarly = keptOut;
+    forcedEarly = forced;
   }
 
   bool takenAfter(unsigned rollsUp) const {
-    const bool byTheRolls = ((rollsUp & takenBy) != 0) & ((rollsUp & refusedBy) == 0);
-    return takenWhateverTheRolls | (rollsDecide & byTheRolls);
+    return takenWhateverTheRolls | (rollsDecide & byTheRolls(rollsUp));
+  }
+
+  // Whether the criteria before the last over's rule take him, before the checks that close the
+  // attempt (the keeper, an over after a non-bowler's) are made on whoever is the candidate then.
+  bool acceptedBeforeTheLastOversRule(unsigned rollsUp) const {
+    return forcedEarly | (!keptOutEarly & byTheRolls(rollsUp));
+  }
+
+  // Whether the criteria up to the second over's rule take him: the rolls, unless he is kept out.
+  bool takenBeforeTheSecondOversRule(unsigned rollsUp) const {
+    return !keptOutEarly & byTheRolls(rollsUp);
   }
 
   unsigned takenBy;
   unsigned refusedBy;
   bool takenWhateverTheRolls;
   bool rollsDecide;
+  bool keptOutEarly;
+  bool forcedEarly;
+
+ private:
+  bool byTheRolls(unsigned rollsUp) const {
+    return ((rollsUp & takenBy) != 0) & ((rollsUp & refusedBy) == 0);
+  }
 };
 
-// The rolls of one attempt past the gate, drawn in the criteria's order; the last over's roll,
-// which cannot act where the verdict decides, is skipped.
-template <typename D>
-unsigned drawRolls(D& draws) {
+// The rolls of one attempt past the gate, drawn in the criteria's order; the last over's roll is
+// skipped unless it is asked for, where it cannot act.
+template <bool kLastOversRoll = false, typename D>
+[[gnu::always_inline]] inline unsigned drawRolls(D& draws) {
   unsigned up = 1u << kAlways;
   up |= bitIf(rolled<2, 1>(draws), kRollA);
   up |= bitIf(rolled<2, 1>(draws), kRollB);
@@ -518,7 +545,25 @@ unsigned drawRolls(D& draws) {
   up |= bitIf(rolled<3, 1>(draws), kRollL);
   draws.reseed();
   up |= bitIf(rolled<1, 1>(draws), kRollN);
-  draws.skip();
+  if constexpr (kLastOversRoll) {
+    up |= bitIf(rolled<1, 1>(draws), kRollX);
+  } else {
+    draws.skip();
+  }
+  return up;
+}
+
+// The rolls of criteria a to j alone, for a second candidate of the same attempt.
+template <typename D>
+[[gnu::always_inline]] inline unsigned drawRollsAThroughJ(D& draws) {
+  unsigned up = 1u << kAlways;
+  up |= bitIf(rolled<2, 1>(draws), kRollA);
+  up |= bitIf(rolled<2, 1>(draws), kRollB);
+  up |= bitIf(rolled<2, 1>(draws), kRollE);
+  up |= bitIf(rolled<4, 1>(draws), kRollF);
+  up |= bitIf(rolled<30, 1>(draws), kRollG);
+  up |= bitIf(rolled<10, 1>(draws), kRollH);
+  up |= bitIf(rolled<1, 1>(draws), kRollI);
   return up;
 }
 
@@ -554,15 +599,102 @@ template <typename D>
   return 0;
 }
 
+// The same for the second over (otherEndDecides): a drawn candidate past the gate whom the criteria
+// before the second over's rule take, or any past the gate where the other end's bowler's own
+// figures take him (his late economy, a last over of his quota), gives the over to the other
+// end's bowler, if he may bowl it.
+template <typename D>
+[[gnu::always_inline]] inline int attemptsToTheOtherEnd(const ChoiceFacts& facts, D& draws,
+                                                        int& tries) {
+  const MatchState& m = facts.m;
+  const int otherEnd = m.otherEndBowlerSlot;
+  const FieldingSlot& bowler = m.fielding[static_cast<std::size_t>(otherEnd)];
+  const bool mayBowl = !(facts.lastBowler.bowlingAverage > 98) & (otherEnd != m.keeperSlot) &
+                       (bowler.ballsBowled < m.bowlerBallLimit);
+  const bool takenByHisFigures = economicalLate(facts, bowler.ballsBowled, bowler.runsConceded) |
+                                 (bowler.ballsBowled == m.bowlerBallLimit - 6);
+  const VerdictFacts verdictFacts(facts);
+  const unsigned passingTheGate = slotsPassingTheGate(m);
+  for (; tries < kThousandthTry; ++tries) {
+    const int c = drawCandidate(draws);
+    if ((passingTheGate >> c & 1) == 0) continue;
+    const CandidateVerdict verdict(verdictFacts, c);
+    const unsigned up = drawRolls(draws);
+    if (mayBowl & (takenByHisFigures | verdict.takenBeforeTheSecondOversRule(up))) return otherEnd;
+  }
+  return 0;
+}
+
+// Whom the last over's rule gives the over to when its roll comes up: the opening bowler, else
+// the other end's, while he has balls of his quota left, else the best rested bowler unless he
+// bowled the last over; 0 where it would be a bowler drawn at random.
+int lastOverReplacement(const MatchState& m) {
+  if (m.fielding[static_cast<std::size_t>(m.openingBowlerSlot)].ballsBowled < m.bowlerBallLimit)
+    return m.openingBowlerSlot;
+  if (m.fielding[static_cast<std::size_t>(m.otherEndBowlerSlot)].ballsBowled < m.bowlerBallLimit)
+    return m.otherEndBowlerSlot;
+  if (const int best = bestRestedBowler(m); best != m.bowlerSlot) return best;
+  return 0;
+}
+
+// The same for the innings' last over (lastOverDecides): a candidate past the gate whose last
+// over's roll comes up gives the over to the last over's bowler, if he may bowl it; one whose roll
+// does not is taken or refused by his verdict, where the openers are taken.
+template <typename D>
+[[gnu::always_inline]] inline int attemptsInTheLastOver(const ChoiceFacts& facts, int replacement,
+                                                        D& draws, int& tries) {
+  const MatchState& m = facts.m;
+  const bool replacementMayBowl =
+      (replacement != m.bowlerSlot) & !(facts.lastBowler.bowlingAverage > 98) &
+          (replacement != m.keeperSlot) & (replacement >= 1) & (replacement <= kSlots) &&
+      m.fielding[static_cast<std::size_t>(replacement)].ballsBowled < m.bowlerBallLimit;
+  const VerdictFacts verdictFacts(facts);
+  const unsigned passingTheGate = slotsPassingTheGate(m);
+  for (; tries < kThousandthTry; ++tries) {
+    const int c = drawCandidate(draws);
+    if ((passingTheGate >> c & 1) == 0) continue;
+    const CandidateVerdict verdict(verdictFacts, c);
+    const unsigned up = drawRolls<true>(draws);
+    if ((up >> kRollX & 1) == 0) {
+      if (verdict.takenAfter(up)) return c;
+    } else if (replacement != 0) {
+      if (replacementMayBowl) return replacement;
+    } else {
+      // A bowler drawn at random, whom criteria a to j may take as well.
+      const int other = static_cast<int>(std::floor(draws.uniform() * kSlots)) + 1;
+      bool accepted = verdict.acceptedBeforeTheLastOversRule(up);
+      if (passingTheGate >> other & 1) {
+        const CandidateVerdict otherVerdict(verdictFacts, other);
+        accepted |= (drawRollsAThroughJ(draws) & otherVerdict.takenBy) != 0;
+      }
+      const bool mayBowl =
+          (other != m.bowlerSlot) & !verdictFacts.afterNonBowler & (other != m.keeperSlot) &
+          (m.fielding[static_cast<std::size_t>(other)].ballsBowled < m.bowlerBallLimit);
+      if (accepted & mayBowl) return other;
+    }
+  }
+  return 0;
+}
+
+// The attempts that a table of verdicts decides, where one does: the chosen slot, or 0 with
+// `tries` at the first attempt still to make.
+template <typename D>
+[[gnu::always_inline]] inline int attemptsDecidedByVerdicts(const ChoiceFacts& facts, D& draws,
+                                                            int& tries) {
+  if (facts.tableDecides) return attemptsByVerdict(facts, draws, tries);
+  if (facts.otherEndDecides) return attemptsToTheOtherEnd(facts, draws, tries);
+  if (facts.nextOverIsLast && !facts.secondOverToTheOtherEnd)
+    return attemptsInTheLastOver(facts, lastOverReplacement(facts.m), draws, tries);
+  return 0;
+}
+
 template <typename D>
 int chooseWith(const MatchState& m, D& draws) {
   // Where nobody can bowl, the attempts read from the verdicts take nobody and the attempts after
   // them refuse the choice.
   const ChoiceFacts facts(m);
   int tries = 1;
-  if (facts.tableDecides) {
-    if (const int chosen = attemptsByVerdict(facts, draws, tries)) return chosen;
-  }
+  if (const int chosen = attemptsDecidedByVerdicts(facts, draws, tries)) return chosen;
   return attemptByAttempt(facts, draws, tries);
 }
 
@@ -617,11 +749,9 @@ class SeededDraws {
   const ChoiceFacts facts(m);
   int tries = 1;
   SeededDraws draws(random);
-  if (facts.tableDecides) {
-    if (const int chosen = attemptsByVerdict(facts, draws, tries)) {
-      random.takePointOf(draws.generator());
-      return chosen;
-    }
+  if (const int chosen = attemptsDecidedByVerdicts(facts, draws, tries)) {
+    random.takePointOf(draws.generator());
+    return chosen;
   }
   return seededAttemptsFrom(facts, draws.generator(), tries, random);
 }

@@ -405,7 +405,12 @@ MatchState randomState(Random& random) {
   if (pick(random, 10) == 1) m.inningsBalls = m.inningsBallLimit - 6;
   if (m.inningsBalls == 6) {
     m.bowlerSlot = pick(random, 4) == 1 ? m.otherEndBowlerSlot : m.openingBowlerSlot;
-    m.fielding[m.otherEndBowlerSlot].ballsBowled = 0;
+    // Now and then a quota of one over or two, and the other end's bowler with overs of it
+    // bowled already, so that his own figures can decide the second over.
+    if (pick(random, 5) == 1) m.bowlerBallLimit = 6 * pick(random, 2);
+    FieldingSlot& otherEnd = m.fielding[m.otherEndBowlerSlot];
+    otherEnd.ballsBowled = pick(random, 3) == 1 ? 6 * (pick(random, m.bowlerBallLimit / 6) - 1) : 0;
+    otherEnd.runsConceded = std::min(otherEnd.runsConceded, 2 * otherEnd.ballsBowled);
   }
   return m;
 }
