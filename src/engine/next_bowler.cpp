@@ -529,31 +529,8 @@ struct CandidateVerdict {
   }
 };
 
-// The rolls of one attempt past the gate, drawn in the criteria's order; the last over's roll is
-// skipped unless it is asked for, where it cannot act.
-template <bool kLastOversRoll = false, typename D>
-[[gnu::always_inline]] inline unsigned drawRolls(D& draws) {
-  unsigned up = 1u << kAlways;
-  up |= bitIf(rolled<2, 1>(draws), kRollA);
-  up |= bitIf(rolled<2, 1>(draws), kRollB);
-  up |= bitIf(rolled<2, 1>(draws), kRollE);
-  up |= bitIf(rolled<4, 1>(draws), kRollF);
-  up |= bitIf(rolled<30, 1>(draws), kRollG);
-  up |= bitIf(rolled<10, 1>(draws), kRollH);
-  up |= bitIf(rolled<1, 1>(draws), kRollI);
-  up |= bitIf(rolled<1, 1>(draws), kRollK);
-  up |= bitIf(rolled<3, 1>(draws), kRollL);
-  draws.reseed();
-  up |= bitIf(rolled<1, 1>(draws), kRollN);
-  if constexpr (kLastOversRoll) {
-    up |= bitIf(rolled<1, 1>(draws), kRollX);
-  } else {
-    draws.skip();
-  }
-  return up;
-}
-
-// The rolls of criteria a to j alone, for a second candidate of the same attempt.
+// The rolls of criteria a to j, in the order they are drawn: the first of an attempt's, and all
+// of a second candidate's in the same attempt.
 template <typename D>
 [[gnu::always_inline]] inline unsigned drawRollsAThroughJ(D& draws) {
   unsigned up = 1u << kAlways;
@@ -564,6 +541,23 @@ template <typename D>
   up |= bitIf(rolled<30, 1>(draws), kRollG);
   up |= bitIf(rolled<10, 1>(draws), kRollH);
   up |= bitIf(rolled<1, 1>(draws), kRollI);
+  return up;
+}
+
+// The rolls of one attempt past the gate, drawn in the criteria's order; the last over's roll is
+// skipped unless it is asked for, where it cannot act.
+template <bool kLastOversRoll = false, typename D>
+[[gnu::always_inline]] inline unsigned drawRolls(D& draws) {
+  unsigned up = drawRollsAThroughJ(draws);
+  up |= bitIf(rolled<1, 1>(draws), kRollK);
+  up |= bitIf(rolled<3, 1>(draws), kRollL);
+  draws.reseed();
+  up |= bitIf(rolled<1, 1>(draws), kRollN);
+  if constexpr (kLastOversRoll) {
+    up |= bitIf(rolled<1, 1>(draws), kRollX);
+  } else {
+    draws.skip();
+  }
   return up;
 }
 
