@@ -576,21 +576,32 @@ unsigned slotsPassingTheGate(const MatchState& m) {
 
 // Written once for any draw source: the engine's generator, seeded or not, whose draws compile
 // into the choice, or any other Draws (the tests' scripts), through the interface.
-// The attempts read from the verdicts, where no rule can change the candidate (tableDecides),
-// until one chooses or the thousandth try is reached: the chosen slot, or 0 with `tries` at the
-// first attempt still to make.
-template <typename D>
-[[gnu::always_inline]] inline int attemptsByVerdict(const ChoiceFacts& facts, D& draws,
-                                                    int& tries) {
+// The attempts up to the thousandth, each drawing a candidate and, where he passes the gate, his
+// verdict's rolls: `decide` draws them and gives the slot the attempt chooses, or 0. The chosen
+// slot, or 0 with `tries` at the first attempt still to make.
+template <typename D, typename Decide>
+[[gnu::always_inline]] inline int attemptsPastTheGate(const ChoiceFacts& facts, D& draws,
+                                                      int& tries, Decide decide) {
   const VerdictFacts verdictFacts(facts);
   const unsigned passingTheGate = slotsPassingTheGate(facts.m);
   for (; tries < kThousandthTry; ++tries) {
     const int c = drawCandidate(draws);
     if ((passingTheGate >> c & 1) == 0) continue;
-    const CandidateVerdict verdict(verdictFacts, c);
-    if (verdict.takenAfter(drawRolls(draws))) return c;
+    if (const int chosen =
+            decide(c, CandidateVerdict(verdictFacts, c), passingTheGate, verdictFacts))
+      return chosen;
   }
   return 0;
+}
+
+// The attempts read from the verdicts, where no rule can change the candidate (tableDecides).
+template <typename D>
+[[gnu::always_inline]] inline int attemptsByVerdict(const ChoiceFacts& facts, D& draws,
+                                                    int& tries) {
+  return attemptsPastTheGate(
+      facts, draws, tries,
+      [&](int c, const CandidateVerdict& verdict, unsigned, const VerdictFacts&)
+          [[gnu::always_inline]] { return verdict.takenAfter(drawRolls(draws)) ? c : 0; });
 }
 
 // The same for the second over (otherEndDecides): a drawn candidate past the gate whom the criteria
@@ -607,16 +618,15 @@ template <typename D>
                        (bowler.ballsBowled < m.bowlerBallLimit);
   const bool takenByHisFigures = economicalLate(facts, bowler.ballsBowled, bowler.runsConceded) |
                                  (bowler.ballsBowled == m.bowlerBallLimit - 6);
-  const VerdictFacts verdictFacts(facts);
-  const unsigned passingTheGate = slotsPassingTheGate(m);
-  for (; tries < kThousandthTry; ++tries) {
-    const int c = drawCandidate(draws);
-    if ((passingTheGate >> c & 1) == 0) continue;
-    const CandidateVerdict verdict(verdictFacts, c);
-    const unsigned up = drawRolls(draws);
-    if (mayBowl & (takenByHisFigures | verdict.takenBeforeTheSecondOversRule(up))) return otherEnd;
-  }
-  return 0;
+  return attemptsPastTheGate(
+      facts, draws, tries,
+      [&](int, const CandidateVerdict& verdict, unsigned, const VerdictFacts&)
+          [[gnu::always_inline]] {
+            const unsigned up = drawRolls(draws);
+            return mayBowl & (takenByHisFigures | verdict.takenBeforeTheSecondOversRule(up))
+                       ? otherEnd
+                       : 0;
+          });
 }
 
 // Whom the last over's rule gives the over to when its roll comes up: the opening bowler, else
@@ -631,9 +641,10 @@ int lastOverReplacement(const MatchState& m) {
   return 0;
 }
 
-// The same for the innings' last over (lastOverDecides): a candidate past the gate whose last
-// over's roll comes up gives the over to the last over's bowler, if he may bowl it; one whose roll
-// does not is taken or refused by his verdict, where the openers are taken.
+// The same for the innings' last over: a candidate past the gate whose last over's roll comes up
+// gives the over to the last over's bowler if he may bowl it, or, where there is none, to a bowler
+// drawn at random whom the candidate's verdict or criteria a to j take; one whose roll does not
+// come up is taken or refused by his verdict, where the openers are taken.
 template <typename D>
 [[gnu::always_inline]] inline int attemptsInTheLastOver(const ChoiceFacts& facts, int replacement,
                                                         D& draws, int& tries) {
@@ -642,32 +653,25 @@ template <typename D>
       (replacement != m.bowlerSlot) & !(facts.lastBowler.bowlingAverage > 98) &
           (replacement != m.keeperSlot) & (replacement >= 1) & (replacement <= kSlots) &&
       m.fielding[static_cast<std::size_t>(replacement)].ballsBowled < m.bowlerBallLimit;
-  const VerdictFacts verdictFacts(facts);
-  const unsigned passingTheGate = slotsPassingTheGate(m);
-  for (; tries < kThousandthTry; ++tries) {
-    const int c = drawCandidate(draws);
-    if ((passingTheGate >> c & 1) == 0) continue;
-    const CandidateVerdict verdict(verdictFacts, c);
-    const unsigned up = drawRolls<true>(draws);
-    if ((up >> kRollX & 1) == 0) {
-      if (verdict.takenAfter(up)) return c;
-    } else if (replacement != 0) {
-      if (replacementMayBowl) return replacement;
-    } else {
-      // A bowler drawn at random, whom criteria a to j may take as well.
-      const int other = static_cast<int>(std::floor(draws.uniform() * kSlots)) + 1;
-      bool accepted = verdict.acceptedBeforeTheLastOversRule(up);
-      if (passingTheGate >> other & 1) {
-        const CandidateVerdict otherVerdict(verdictFacts, other);
-        accepted |= (drawRollsAThroughJ(draws) & otherVerdict.takenBy) != 0;
-      }
-      const bool mayBowl =
-          (other != m.bowlerSlot) & !verdictFacts.afterNonBowler & (other != m.keeperSlot) &
-          (m.fielding[static_cast<std::size_t>(other)].ballsBowled < m.bowlerBallLimit);
-      if (accepted & mayBowl) return other;
-    }
-  }
-  return 0;
+  return attemptsPastTheGate(
+      facts, draws, tries,
+      [&](int c, const CandidateVerdict& verdict, unsigned passingTheGate,
+          const VerdictFacts& verdictFacts) [[gnu::always_inline]] {
+        const unsigned up = drawRolls<true>(draws);
+        if ((up >> kRollX & 1) == 0) return verdict.takenAfter(up) ? c : 0;
+        if (replacement != 0) return replacementMayBowl ? replacement : 0;
+        // A bowler drawn at random, whom criteria a to j may take as well.
+        const int other = static_cast<int>(std::floor(draws.uniform() * kSlots)) + 1;
+        bool accepted = verdict.acceptedBeforeTheLastOversRule(up);
+        if (passingTheGate >> other & 1) {
+          const CandidateVerdict otherVerdict(verdictFacts, other);
+          accepted |= (drawRollsAThroughJ(draws) & otherVerdict.takenBy) != 0;
+        }
+        const bool mayBowl =
+            (other != m.bowlerSlot) & !verdictFacts.afterNonBowler & (other != m.keeperSlot) &
+            (m.fielding[static_cast<std::size_t>(other)].ballsBowled < m.bowlerBallLimit);
+        return accepted & mayBowl ? other : 0;
+      });
 }
 
 // The attempts that a table of verdicts decides, where one does: the chosen slot, or 0 with
