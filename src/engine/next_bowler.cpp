@@ -488,40 +488,35 @@ struct CandidateVerdict {
     refusedBy = byAverage.refused | bitsIf(withoutWicketIn18, kRefusedByBand[band]);
     const bool opener = (s == m.openingBowlerSlot) | (s == m.otherEndBowlerSlot);
     // Spinners in the first overs, the openers' overs kept for the end.
-    const bool keptOut =
+    keptOut =
         (facts.inFirstFifteenPerCent & spinner) | (opener & keepsOversForTheEnd(facts, balls));
     // The openers' late economy or the innings' last over, a last over of his quota.
-    const bool forced = (opener & (economicalLate(facts, balls, runs) | facts.nextOverIsLast)) |
-                        (balls == m.bowlerBallLimit - 6);
+    forced = (opener & (economicalLate(facts, balls, runs) | facts.nextOverIsLast)) |
+             (balls == m.bowlerBallLimit - 6);
     // After a non-bowler's over, and the keeper.
-    const bool never = vf.afterNonBowler | (s == m.keeperSlot);
-    takenWhateverTheRolls = !never & forced;
-    rollsDecide = !never & !forced & !keptOut;
-    keptOutEarly = keptOut;
-    forcedEarly = forced;
+    never = vf.afterNonBowler | (s == m.keeperSlot);
   }
 
   bool takenAfter(unsigned rollsUp) const {
-    return takenWhateverTheRolls | (rollsDecide & byTheRolls(rollsUp));
+    return !never & acceptedBeforeTheLastOversRule(rollsUp);
   }
 
   // Whether the criteria before the last over's rule take him, before the checks that close the
   // attempt (the keeper, an over after a non-bowler's) are made on whoever is the candidate then.
   bool acceptedBeforeTheLastOversRule(unsigned rollsUp) const {
-    return forcedEarly | (!keptOutEarly & byTheRolls(rollsUp));
+    return forced | takenBeforeTheSecondOversRule(rollsUp);
   }
 
   // Whether the criteria up to the second over's rule take him: the rolls, unless he is kept out.
   bool takenBeforeTheSecondOversRule(unsigned rollsUp) const {
-    return !keptOutEarly & byTheRolls(rollsUp);
+    return !keptOut & byTheRolls(rollsUp);
   }
 
   unsigned takenBy;
   unsigned refusedBy;
-  bool takenWhateverTheRolls;
-  bool rollsDecide;
-  bool keptOutEarly;
-  bool forcedEarly;
+  bool keptOut;  // whatever the rolls, unless forced
+  bool forced;   // taken whatever the rolls and the keeping out
+  bool never;    // refused whatever else
 
  private:
   bool byTheRolls(unsigned rollsUp) const {
