@@ -452,5 +452,32 @@ TEST(NextBowler, TheVerdictsChooseAsTheCriteriaTriedOneByOne) {
   EXPECT_GT(chosen, 2500);
 }
 
+// The innings' last over with both openers at their quota and the last over's bowler the best
+// rested one: the last over's rule then draws a bowler at random, whom criteria a to j on his own
+// figures may take where the drawn candidate's did not.
+TEST(NextBowler, TheLastOverWithNoOpenerLeftDrawsABowlerAsTheCriteriaTriedOneByOne) {
+  Random states(11);
+  int chosen = 0;
+  for (int i = 0; i < 1000; ++i) {
+    SCOPED_TRACE(i);
+    MatchState m = randomState(states);
+    m.inningsBalls = m.inningsBallLimit - 6;
+    m.fielding[m.openingBowlerSlot].ballsBowled = m.bowlerBallLimit;
+    m.fielding[m.otherEndBowlerSlot].ballsBowled = m.bowlerBallLimit;
+    int best = 1;
+    for (int s = 1; s <= kSlots; ++s) {
+      const FieldingSlot& f = m.fielding[s];
+      if (f.bowlingAverage <= m.fielding[best].bowlingAverage &&
+          f.ballsBowled < m.bowlerBallLimit - 6)
+        best = s;
+    }
+    m.bowlerSlot = best;
+    Random byVerdicts(7000 + i), oneByOne(7000 + i);
+    chosen += bothChooseAlike(m, byVerdicts, oneByOne);
+    if (HasFailure()) return;
+  }
+  EXPECT_GT(chosen, 900);
+}
+
 }  // namespace
 }  // namespace longroom::testing
