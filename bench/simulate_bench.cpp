@@ -11,7 +11,9 @@ namespace {
 void SimulateThroughput(benchmark::State& state) {
   const BatchTeams teams = fixtureTeams();
   const int threads = static_cast<int>(state.range(0));
-  const long matches = 200L * threads;
+  // Long enough a run (some 0.1 s) that starting the threads and the last match's wait are no
+  // part of the figure: the throughput is that of a real batch.
+  const long matches = 2000L * threads;
   std::uint64_t seed = 1;
   for (auto _ : state) {
     BatchReport r = runSimulation(teams, SimulationPlan{matches, 50, 2, seed++, threads});

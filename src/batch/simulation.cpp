@@ -5,6 +5,7 @@
 #include <exception>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "batch/batch_match.h"
 #include "batch/batch_teams.h"
@@ -27,10 +28,15 @@ BatchReport runSimulation(const BatchTeams& teams, const SimulationPlan& plan,
   constexpr long kChunk = 1;
 
   auto playShare = [&](int t, bool reports) {
-    BatchReport& part = parts[static_cast<std::size_t>(t)];
+    // Added to on the thread's own stack and handed over at the end: the parts lie side by side,
+    // and a report added to at every match beside another thread's would share its cache lines.
+    BatchReport part;
     for (;;) {
       const long first = next.fetch_add(kChunk);
-      if (first > matches) return;
+      if (first > matches) {
+        parts[static_cast<std::size_t>(t)] = std::move(part);
+        return;
+      }
       const long last = std::min(matches, first + kChunk - 1);
       for (long n = first; n <= last; ++n) {
         MatchFigures f =
