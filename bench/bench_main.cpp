@@ -38,6 +38,12 @@ class MatchAgainstFloorReporter : public benchmark::ConsoleReporter {
       if (run.error_occurred) continue;
       // Each run, or only the median when the runs are reported as aggregates.
       const std::string& name = run.run_name.function_name;
+      if (name == "MatchAgainstItsFloor" && run.run_type == Run::RT_Iteration) {
+        for (const char* counter : {"match_us", "floor_us", "ratio"}) {
+          if (auto c = run.counters.find(counter); c != run.counters.end())
+            turns_[counter].push_back(c->second.value);
+        }
+      }
       if (run.run_type == Run::RT_Iteration) {
         times_[name].push_back(run.GetAdjustedRealTime());
         cpuTimes_[name].push_back(run.GetAdjustedCPUTime());
@@ -51,14 +57,23 @@ class MatchAgainstFloorReporter : public benchmark::ConsoleReporter {
 
   // The median of the match's runs over the median of its floor's, when both ran, in CPU time:
   // both run on one thread, and on a shared machine the time the thread waits for a core is no
-  // part of either.
+  // part of either. Then, where it ran, the same taken in turn round by round, the median of the
+  // rounds' ratios: the two sides of each meet the same load.
   void printRatio() {
     const double match = cpuMedian("HeadlessMatch"), floor = cpuMedian("FloorOfAHeadlessMatch");
-    if (match <= 0 || floor <= 0) return;
-    std::printf(
-        "\nHeadless 50-over match %.1f us, its floor %.1f us (CPU time): %.2f x its floor (at "
-        "most 2)\n",
-        match / 1000, floor / 1000, match / floor);
+    if (match > 0 && floor > 0) {
+      std::printf(
+          "\nHeadless 50-over match %.1f us, its floor %.1f us (CPU time): %.2f x its floor (at "
+          "most 2)\n",
+          match / 1000, floor / 1000, match / floor);
+    }
+    if (!turns_["ratio"].empty()) {
+      std::printf(
+          "Taken in turn, round by round: match %.1f us, floor %.1f us, %.2f x its floor (at "
+          "most 2)\n",
+          medianOf(turns_["match_us"], 0), medianOf(turns_["floor_us"], 0),
+          medianOf(turns_["ratio"], 0));
+    }
   }
 
   // The tournament against the matches it plays, when both ran (both timed in seconds).
@@ -80,7 +95,7 @@ class MatchAgainstFloorReporter : public benchmark::ConsoleReporter {
     return t.size() % 2 ? t[t.size() / 2] : (t[t.size() / 2 - 1] + t[t.size() / 2]) / 2;
   }
 
-  std::map<std::string, std::vector<double>> times_, cpuTimes_;
+  std::map<std::string, std::vector<double>> times_, cpuTimes_, turns_;
   std::map<std::string, double> medians_, cpuMedians_;
 };
 

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
 #include <vector>
 
 #include "bench_fixture.h"
@@ -77,6 +79,61 @@ void FloorOfAHeadlessMatch(benchmark::State& state) {
   state.counters["draws_per_match"] = static_cast<double>(total) / kSeeds;
 }
 BENCHMARK(FloorOfAHeadlessMatch);
+
+// CPU time of the calling thread: a wait for a core is no part of either side.
+double threadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+double medianOf(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The two benchmarks above in turn, round after round: each round plays the 64 matches and then
+// makes their draws the cheapest way, so that both sides of a round's ratio meet the same load on
+// a shared machine. The median over the rounds of the match, the floor and their ratio.
+void MatchAgainstItsFloor(benchmark::State& state) {
+  const MatchState start = testing::setUpMatch(50);
+  std::vector<long> draws;
+  for (int i = 1; i <= kSeeds; ++i) {
+    const std::uint64_t seed = static_cast<std::uint64_t>(i);
+    Random random(seed), words(wordsSeed(seed));
+    MatchState m = start;
+    playHeadlessMatch(m, random, words);
+    draws.push_back(drawsMade(random, seed) + drawsMade(words, wordsSeed(seed)));
+  }
+  double k = 6;
+  benchmark::DoNotOptimize(k);
+  std::vector<double> matchTimes, floorTimes, ratios;
+  for (auto _ : state) {
+    const double began = threadSeconds();
+    for (int i = 1; i <= kSeeds; ++i) {
+      const std::uint64_t seed = static_cast<std::uint64_t>(i);
+      Random random(seed), words(wordsSeed(seed));
+      MatchState m = start;
+      playHeadlessMatch(m, random, words);
+      benchmark::DoNotOptimize(m.matchWinner);
+    }
+    const double played = threadSeconds();
+    for (std::size_t i = 0; i < draws.size(); ++i) {
+      Random random(i + 1);
+      benchmark::DoNotOptimize(rollsSummed(random, draws[i], k));
+    }
+    const double drawn = threadSeconds();
+    matchTimes.push_back((played - began) / kSeeds);
+    floorTimes.push_back((drawn - played) / kSeeds);
+    ratios.push_back((played - began) / (drawn - played));
+    state.SetIterationTime(drawn - began);
+  }
+  state.counters["match_us"] = medianOf(matchTimes) * 1e6;
+  state.counters["floor_us"] = medianOf(floorTimes) * 1e6;
+  state.counters["ratio"] = medianOf(ratios);
+}
+BENCHMARK(MatchAgainstItsFloor)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The fielding side as it stands at every over's end of 64 headless matches that goes on to
 // another over: the states the bowler choice meets in play.
