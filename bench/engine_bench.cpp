@@ -29,15 +29,26 @@ void OutcomePerDelivery(benchmark::State& state) {
 }
 BENCHMARK(OutcomePerDelivery);
 
+// Match `seed` of the benchmarks, from the state its setup leaves, with both its streams.
+struct SeededMatch {
+  SeededMatch(const MatchState& start, std::uint64_t s)
+      : seed(s), m(start), random(s), words(wordsSeed(s)) {
+    playHeadlessMatch(m, random, words);
+  }
+  // How many draws the match made of both streams.
+  long draws() const { return drawsMade(random, seed) + drawsMade(words, wordsSeed(seed)); }
+
+  std::uint64_t seed;
+  MatchState m;
+  Random random, words;
+};
+
 void HeadlessMatch(benchmark::State& state) {
   const MatchState start = testing::setUpMatch(50);
   long matches = 0;
   for (auto _ : state) {
-    const std::uint64_t seed = static_cast<std::uint64_t>(matches++ % kSeeds) + 1;
-    Random random(seed), words(wordsSeed(seed));
-    MatchState m = start;
-    playHeadlessMatch(m, random, words);
-    benchmark::DoNotOptimize(m.matchWinner);
+    const SeededMatch played(start, static_cast<std::uint64_t>(matches++ % kSeeds) + 1);
+    benchmark::DoNotOptimize(played.m.matchWinner);
   }
   state.SetItemsProcessed(state.iterations());
 }
@@ -55,18 +66,16 @@ BENCHMARK(HeadlessMatch);
 // The floor of the matches above: the same number of draws from both streams, counted from the
 // matches themselves, made the cheapest way, each turned into a roll as the rules turn a draw
 // and the rolls summed as whole numbers.
-void FloorOfAHeadlessMatch(benchmark::State& state) {
-  const MatchState start = testing::setUpMatch(50);
+std::vector<long> drawsOfTheMatches(const MatchState& start) {
   std::vector<long> draws;
+  for (int i = 1; i <= kSeeds; ++i) draws.push_back(SeededMatch(start, i).draws());
+  return draws;
+}
+
+void FloorOfAHeadlessMatch(benchmark::State& state) {
+  const std::vector<long> draws = drawsOfTheMatches(testing::setUpMatch(50));
   long total = 0;
-  for (int i = 1; i <= kSeeds; ++i) {
-    const std::uint64_t seed = static_cast<std::uint64_t>(i);
-    Random random(seed), words(wordsSeed(seed));
-    MatchState m = start;
-    playHeadlessMatch(m, random, words);
-    draws.push_back(drawsMade(random, seed) + drawsMade(words, wordsSeed(seed)));
-    total += draws.back();
-  }
+  for (long d : draws) total += d;
   double k = 6;
   benchmark::DoNotOptimize(k);
   long matches = 0;
@@ -98,25 +107,15 @@ double medianOf(std::vector<double> values) {
 // a shared machine. The median over the rounds of the match, the floor and their ratio.
 void MatchAgainstItsFloor(benchmark::State& state) {
   const MatchState start = testing::setUpMatch(50);
-  std::vector<long> draws;
-  for (int i = 1; i <= kSeeds; ++i) {
-    const std::uint64_t seed = static_cast<std::uint64_t>(i);
-    Random random(seed), words(wordsSeed(seed));
-    MatchState m = start;
-    playHeadlessMatch(m, random, words);
-    draws.push_back(drawsMade(random, seed) + drawsMade(words, wordsSeed(seed)));
-  }
+  const std::vector<long> draws = drawsOfTheMatches(start);
   double k = 6;
   benchmark::DoNotOptimize(k);
   std::vector<double> matchTimes, floorTimes, ratios;
   for (auto _ : state) {
     const double began = threadSeconds();
     for (int i = 1; i <= kSeeds; ++i) {
-      const std::uint64_t seed = static_cast<std::uint64_t>(i);
-      Random random(seed), words(wordsSeed(seed));
-      MatchState m = start;
-      playHeadlessMatch(m, random, words);
-      benchmark::DoNotOptimize(m.matchWinner);
+      const SeededMatch played(start, static_cast<std::uint64_t>(i));
+      benchmark::DoNotOptimize(played.m.matchWinner);
     }
     const double played = threadSeconds();
     for (std::size_t i = 0; i < draws.size(); ++i) {

@@ -430,37 +430,43 @@ bool bothChooseAlike(MatchState& m, Random& byVerdicts, Random& oneByOne) {
   return true;
 }
 
-// Where no rule can change the candidate, the choice reads each candidate's verdict from his
-// figures instead of trying the criteria one by one: it must choose the same bowler and leave the
-// stream where the criteria tried one by one leave it, with a seed and with the clock's reseeds.
-TEST(NextBowler, TheVerdictsChooseAsTheCriteriaTriedOneByOne) {
-  Random states(5);
+// Chooses both ways in `count` random states, each first changed by `adjust`, with seeded streams
+// from `firstSeed` on and, where `unseededToo`, in every third state with the clock's reseeds as
+// well. The number of states in which the seeded choices chose a bowler.
+template <typename Adjust>
+int chooseAlikeInRandomStates(std::uint64_t statesSeed, int count, std::uint64_t firstSeed,
+                              bool unseededToo, Adjust adjust) {
+  Random states(statesSeed);
   int chosen = 0;
-  for (int i = 0; i < 3000; ++i) {
+  for (int i = 0; i < count; ++i) {
     SCOPED_TRACE(i);
     MatchState m = randomState(states);
-    Random byVerdicts(1000 + i), oneByOne(1000 + i);
+    adjust(m);
+    Random byVerdicts(firstSeed + i), oneByOne(firstSeed + i);
     chosen += bothChooseAlike(m, byVerdicts, oneByOne);
-    if (i % 3 == 0) {
+    if (unseededToo && i % 3 == 0) {
       VirtualClock clockOfVerdicts, clockOneByOne;
       Random unseededByVerdicts(std::nullopt, clockOfVerdicts);
       Random unseededOneByOne(std::nullopt, clockOneByOne);
       bothChooseAlike(m, unseededByVerdicts, unseededOneByOne);
     }
-    if (HasFailure()) return;
+    if (::testing::Test::HasFailure()) break;
   }
-  EXPECT_GT(chosen, 2500);
+  return chosen;
+}
+
+// Where no rule can change the candidate, the choice reads each candidate's verdict from his
+// figures instead of trying the criteria one by one: it must choose the same bowler and leave the
+// stream where the criteria tried one by one leave it, with a seed and with the clock's reseeds.
+TEST(NextBowler, TheVerdictsChooseAsTheCriteriaTriedOneByOne) {
+  EXPECT_GT(chooseAlikeInRandomStates(5, 3000, 1000, true, [](MatchState&) {}), 2500);
 }
 
 // The innings' last over with both openers at their quota and the last over's bowler the best
 // rested one: the last over's rule then draws a bowler at random, whom criteria a to j on his own
 // figures may take where the drawn candidate's did not.
 TEST(NextBowler, TheLastOverWithNoOpenerLeftDrawsABowlerAsTheCriteriaTriedOneByOne) {
-  Random states(11);
-  int chosen = 0;
-  for (int i = 0; i < 1000; ++i) {
-    SCOPED_TRACE(i);
-    MatchState m = randomState(states);
+  const int chosen = chooseAlikeInRandomStates(11, 1000, 7000, false, [](MatchState& m) {
     m.inningsBalls = m.inningsBallLimit - 6;
     m.fielding[m.openingBowlerSlot].ballsBowled = m.bowlerBallLimit;
     m.fielding[m.otherEndBowlerSlot].ballsBowled = m.bowlerBallLimit;
@@ -472,10 +478,7 @@ TEST(NextBowler, TheLastOverWithNoOpenerLeftDrawsABowlerAsTheCriteriaTriedOneByO
         best = s;
     }
     m.bowlerSlot = best;
-    Random byVerdicts(7000 + i), oneByOne(7000 + i);
-    chosen += bothChooseAlike(m, byVerdicts, oneByOne);
-    if (HasFailure()) return;
-  }
+  });
   EXPECT_GT(chosen, 900);
 }
 
