@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -90,24 +91,14 @@ class HowOutText {
   std::size_t size_ = 0;
 };
 
-// "123/4": the innings total and the wickets down, put together in place as to_string writes
-// each number.
+// "123/4": the innings total and the wickets down, put together in place.
 void setFallOfWicketText(std::string& text, int total, int wickets) {
-  char digits[24];
-  char* const end = digits + sizeof digits;
-  char* p = end;
-  auto prepend = [&p](int n) {
-    unsigned magnitude = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
-    do {
-      *--p = static_cast<char>('0' + magnitude % 10);
-      magnitude /= 10;
-    } while (magnitude != 0);
-    if (n < 0) *--p = '-';
-  };
-  prepend(wickets);
-  *--p = '/';
-  prepend(total);
-  text.assign(p, end);
+  constexpr std::size_t kLongestInt = 11;  // "-2147483648"
+  char digits[2 * kLongestInt + 1];
+  char* p = std::to_chars(digits, digits + kLongestInt, total).ptr;
+  *p++ = '/';
+  p = std::to_chars(p, p + kLongestInt, wickets).ptr;
+  text.assign(digits, p);
 }
 
 }  // namespace

@@ -113,9 +113,9 @@ void Commentary::drawUnsaidWords(int code, const MatchState& m, Random& words) {
     return;
   }
   if (code == 0) {
-    // None of a delivery's own draws decides what is drawn after it; a seeded stream's reseed
-    // before a wide's words changes nothing.
-    // Made on a copy, whose state stays in registers and is written back once.
+    // None of a delivery's own draws decides what is drawn after it, and a seeded stream's
+    // reseed before a wide's words changes nothing. Made on a copy, whose state stays in
+    // registers and is written back once.
     const int deliveryDraws = deliveryWordDraws(m.ballCode);
     Random w = words;
     skipPhraseTables(w);
