@@ -618,7 +618,7 @@ template <typename D>
       [&](int, const CandidateVerdict& verdict, unsigned, const VerdictFacts&)
           [[gnu::always_inline]] {
             const unsigned up = drawRolls(draws);
-            return mayBowl & (takenByHisFigures | verdict.takenBeforeTheSecondOversRule(up))
+            return (mayBowl & (takenByHisFigures | verdict.takenBeforeTheSecondOversRule(up)))
                        ? otherEnd
                        : 0;
           });
@@ -665,7 +665,7 @@ template <typename D>
         const bool mayBowl =
             (other != m.bowlerSlot) & !verdictFacts.afterNonBowler & (other != m.keeperSlot) &
             (m.fielding[static_cast<std::size_t>(other)].ballsBowled < m.bowlerBallLimit);
-        return accepted & mayBowl ? other : 0;
+        return (accepted & mayBowl) ? other : 0;
       });
 }
 
