@@ -134,9 +134,7 @@ MatchFigures playBatchMatch(const BatchTeams& teams, int overs, int pitchChoice,
   std::optional<MatchExport> record;
   if (exportTo) hooks.exportTo(&record.emplace());
   MatchEngine(m, random, hooks).play();
-  if (record && !writeNewFile(exportTo->fileOf(number), record->json(m, exportTo->date))) {
-    exportTo->unwritten.fetch_add(1);
-  }
+  if (record) exportTo->write(number, record->json(m, exportTo->date));
   const InningsFigures& first = figures.innings[0];
   const InningsFigures& second = figures.innings[1];
   figures.winner = second.total > first.total    ? second.side

@@ -5,6 +5,10 @@
 
 #include <charconv>
 #include <system_error>
+#include <utility>
+
+#include "batch/background_files.h"
+#include "records/match_export.h"
 
 namespace longroom {
 namespace {
@@ -21,6 +25,14 @@ long matchNumberOf(const std::string& name) {
 }
 
 }  // namespace
+
+void ExportFolder::write(long match, std::string text) {
+  if (background) {
+    background->write(fileOf(match), std::move(text));
+  } else if (!writeNewFile(fileOf(match), text)) {
+    unwritten.fetch_add(1);
+  }
+}
 
 std::optional<std::string> exportFolderProblem(const std::filesystem::path& folder, long matches) {
   const std::string shown = "the export folder '" + folder.string() + "'";

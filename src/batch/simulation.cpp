@@ -4,9 +4,11 @@
 #include <atomic>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 
+#include "batch/background_files.h"
 #include "batch/batch_match.h"
 #include "batch/batch_teams.h"
 #include "batch/option_values.h"
@@ -61,6 +63,9 @@ BatchReport runSimulation(const BatchTeams& teams, const SimulationPlan& plan,
       next.store(matches + 1);
     }
   };
+  // Made before the threads and ended after them: every file is written before the report.
+  std::optional<BackgroundFiles> files;
+  if (plan.exportTo) files.emplace(*plan.exportTo);
   std::vector<std::thread> pool;
   for (int t = 1; t < threads; ++t) pool.emplace_back(work, t, false);
   work(0, true);

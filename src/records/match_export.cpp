@@ -10,8 +10,10 @@
 #include <cstring>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "base/cp437.h"
+#include "engine/held_text.h"
 #include "engine/match_engine.h"
 #include "engine/match_state.h"
 
@@ -56,10 +58,41 @@ int battingSideOf(const MatchState& m, int innings) {
   return innings == 1 ? m.battingFirst : 3 - m.battingFirst;
 }
 
+// A text held at the start of a block of fixed width, so that it is written by one copy of the
+// whole block, a few register moves, rather than by a call that goes by its length: an innings
+// is some four thousand such pieces.
+template <std::size_t kWidth>
+class Block {
+ public:
+  static constexpr std::size_t width = kWidth;
+
+  Block() = default;
+  explicit Block(std::string_view text) {
+    if (text.size() > kWidth)
+      throw std::length_error("a piece of the export too long for its block");
+    text.copy(bytes_.data(), text.size());
+    size_ = text.size();
+  }
+  std::string_view view() const { return {bytes_.data(), size_}; }
+  const char* data() const { return bytes_.data(); }
+  std::size_t size() const { return size_; }
+
+ private:
+  std::array<char, kWidth> bytes_{};
+  std::size_t size_ = 0;
+};
+
+// A player's name as a JSON string: at most 31 characters of the code page, none of them a
+// control character, so each at most three bytes of UTF-8 or two of an escape, and the quotes.
+using NameBlock = Block<96>;
+static_assert(NameBlock::width >= 3 * HeldText::kCapacity + 2);
+// A text of a delivery that names no player.
+using PieceBlock = Block<64>;
+
 // Every name of the match as a JSON string, made once: each delivery names three players.
 struct QuotedNames {
   std::array<std::string, 3> team;
-  std::array<std::array<std::string, kSlots + 1>, 3> player;
+  std::array<std::array<NameBlock, kSlots + 1>, 3> player;
   std::size_t longest = 0;
 
   explicit QuotedNames(const MatchState& m) {
@@ -68,20 +101,35 @@ struct QuotedNames {
     for (int side = 1; side <= 2; ++side) {
       longest = std::max(longest, team[side].size());
       for (int s = 1; s <= kSlots; ++s) {
-        player[side][s] = quoted(utf8Text(m.squads[side][s].name));
+        player[side][s] = NameBlock(quoted(utf8Text(m.squads[side][s].name)));
         longest = std::max(longest, player[side][s].size());
       }
     }
   }
 };
 
-// Text written in place into a buffer made large enough beforehand.
+// Text written in place into a buffer made large enough beforehand, with room past the end for
+// the widest block.
 class Writer {
  public:
+  static constexpr std::size_t kSlack = NameBlock::width;
+
   explicit Writer(char* at) : at_(at) {}
   void put(std::string_view text) {
     std::memcpy(at_, text.data(), text.size());
     at_ += text.size();
+  }
+  template <std::size_t kWidth>
+  void put(const Block<kWidth>& block) {
+    static_assert(kWidth <= kSlack);
+    std::memcpy(at_, block.data(), kWidth);
+    at_ += block.size();
+  }
+  // A text known when the program is built, copied by its known length.
+  template <std::size_t kLength>
+  void put(const char (&text)[kLength]) {
+    std::memcpy(at_, text, kLength - 1);
+    at_ += kLength - 1;
   }
   char* end() const { return at_; }
 
@@ -118,7 +166,7 @@ std::string infoOf(const MatchState& m, const QuotedNames& names, const std::str
   for (int side = 1; side <= 2; ++side) {
     info += names.team[side] + ":[";
     for (int s = 1; s <= kSlots; ++s) {
-      info += names.player[side][s];
+      info += names.player[side][s].view();
       info += s < kSlots ? "," : "]";
     }
     info += side == 1 ? "," : "}";
@@ -144,32 +192,31 @@ constexpr int kMostBatterRuns = 6, kMostExtraRuns = 4;
 // The texts of a delivery that name no player, made once.
 struct DeliveryPieces {
   // ,"runs":{"batter":b,"extras":e,"total":t}
-  std::array<std::array<std::string, kMostExtraRuns + 1>, kMostBatterRuns + 1> runs;
+  std::array<std::array<PieceBlock, kMostExtraRuns + 1>, kMostBatterRuns + 1> runs;
   // ,"extras":{"wides":n}
-  std::array<std::array<std::string, kMostExtraRuns + 1>, kExtraKeys.size()> extras;
+  std::array<std::array<PieceBlock, kMostExtraRuns + 1>, kExtraKeys.size()> extras;
   // "kind":"caught","player_out":
-  std::array<std::string, kDismissalKinds.size()> kinds;
-  std::array<std::string, kMaxOvers> overs;
+  std::array<PieceBlock, kDismissalKinds.size()> kinds;
+  std::array<PieceBlock, kMaxOvers> overs;
 
   DeliveryPieces() {
     for (int b = 0; b <= kMostBatterRuns; ++b) {
       for (int e = 0; e <= kMostExtraRuns; ++e) {
-        runs[b][e] = ",\"runs\":{\"batter\":" + std::to_string(b) +
-                     ",\"extras\":" + std::to_string(e) + ",\"total\":" + std::to_string(b + e) +
-                     "}";
+        runs[b][e] = PieceBlock(",\"runs\":{\"batter\":" + std::to_string(b) + ",\"extras\":" +
+                                std::to_string(e) + ",\"total\":" + std::to_string(b + e) + "}");
       }
     }
     for (std::size_t k = 1; k < kExtraKeys.size(); ++k) {
       for (int n = 0; n <= kMostExtraRuns; ++n) {
-        extras[k][n] =
-            ",\"extras\":{\"" + std::string(kExtraKeys[k]) + "\":" + std::to_string(n) + "}";
+        extras[k][n] = PieceBlock(",\"extras\":{\"" + std::string(kExtraKeys[k]) +
+                                  "\":" + std::to_string(n) + "}");
       }
     }
     for (std::size_t k = 1; k < kDismissalKinds.size(); ++k) {
-      kinds[k] = "\"kind\":\"" + std::string(kDismissalKinds[k]) + "\",\"player_out\":";
+      kinds[k] = PieceBlock("\"kind\":\"" + std::string(kDismissalKinds[k]) + "\",\"player_out\":");
     }
     for (int o = 0; o < kMaxOvers; ++o) {
-      overs[o] = "\n{\"over\":" + std::to_string(o) + ",\"deliveries\":[\n";
+      overs[o] = PieceBlock("\n{\"over\":" + std::to_string(o) + ",\"deliveries\":[\n");
     }
   }
 };
@@ -184,7 +231,8 @@ class InningsWriter {
   // an over's header come to some 220 characters a delivery besides five names.
   std::size_t mostBytes(std::size_t deliveries) const {
     constexpr std::size_t kFixedPerDelivery = 256;
-    return 256 + 2 * names_.longest + deliveries * (kFixedPerDelivery + 5 * names_.longest);
+    return 256 + 2 * names_.longest + deliveries * (kFixedPerDelivery + 5 * names_.longest) +
+           Writer::kSlack;
   }
 
   char* write(const std::vector<Delivery>& deliveries, char* at) const {
@@ -216,7 +264,7 @@ class InningsWriter {
   }
 
  private:
-  using Side = std::array<std::string, kSlots + 1>;
+  using Side = std::array<NameBlock, kSlots + 1>;
 
   static const DeliveryPieces& pieces() {
     static const DeliveryPieces made;

@@ -15,6 +15,7 @@
 #include "batch/batch_match.h"
 #include "batch/batch_teams.h"
 #include "batch/match_streams.h"
+#include "engine/held_text.h"
 #include "engine/match_engine.h"
 #include "engine/match_state.h"
 #include "records/cricsheet_schema.h"
@@ -452,6 +453,51 @@ TEST(MatchExport, WritesNamesInUtf8AndTheVenueAndEventWhenGiven) {
     }
   }
   EXPECT_TRUE(batted);
+}
+
+// The longest names a slot holds, of characters that take the most bytes written (three of
+// UTF-8, or an escape and its character), are written whole wherever they appear.
+TEST(MatchExport, WritesTheLongestNamesWhole) {
+  ScratchDir folder;
+  DataDir dir(folder.path());
+  installSampleTeamsIfEmpty(dir);
+  std::string error;
+  BatchTeams teams = *loadBatchTeams(dir, "BRM", "KES", error);
+  Random random(5), words(wordsSeed(5));
+  MatchState m = startBatchMatch(teams, 25, 2, random);
+  const std::string longest[] = {std::string(HeldText::kCapacity, '\xDB'),
+                                 std::string(HeldText::kCapacity, '"'),
+                                 std::string(HeldText::kCapacity, '\\')};
+  const std::string written[] = {[] {
+                                   std::string blocks;
+                                   for (std::size_t i = 0; i < HeldText::kCapacity; ++i)
+                                     blocks += "\u2588";
+                                   return blocks;
+                                 }(),
+                                 longest[1], longest[2]};
+  for (int side = 1; side <= 2; ++side) {
+    for (int s = 1; s <= kSlots; ++s) m.squads[side][s].name = longest[(s - 1) % 3];
+  }
+  loadInningsSlots(m, m.battingSide());
+  HeadlessHooks hooks(words);
+  MatchExport record;
+  hooks.exportTo(&record);
+  MatchEngine(m, random, hooks).play();
+  const Json doc = Json::parse(record.json(m, kMatchDay));
+  EXPECT_EQ(testing::CricsheetSchema().faults(doc), std::vector<std::string>{});
+  int named = 0;
+  for (const Json& innings : doc["innings"]) {
+    for (const Json& over : innings["overs"]) {
+      for (const Json& d : over["deliveries"]) {
+        for (const char* role : {"batter", "bowler", "non_striker"}) {
+          const std::string name = d[role];
+          EXPECT_TRUE(name == written[0] || name == written[1] || name == written[2]) << name;
+          ++named;
+        }
+      }
+    }
+  }
+  EXPECT_GT(named, 3 * 100);
 }
 
 }  // namespace
