@@ -418,23 +418,35 @@ TEST(MatchExport, TheSchemaCheckFindsAFaultInEachPart) {
   }
 }
 
-// Names in code page 437 come out in UTF-8 without their blanks; a venue and a tournament are
-// written when the match has them.
-TEST(MatchExport, WritesNamesInUtf8AndTheVenueAndEventWhenGiven) {
+// A 25-over match of BRM and KES drawn from `random`, set up and not yet played, whose names
+// and venue a test may change before it is played with playedWithExport.
+MatchState unplayedMatch(Random& random) {
   ScratchDir folder;
   DataDir dir(folder.path());
   installSampleTeamsIfEmpty(dir);
   std::string error;
-  BatchTeams teams = *loadBatchTeams(dir, "BRM", "KES", error);
-  Random random(3), words(wordsSeed(3));
-  MatchState m = startBatchMatch(teams, 25, 2, random);
-  m.squads[1][1].name = "Ren\x82 M\x81ller       ";  // René Müller in code page 437
-  m.venue = "  Lord\x27s \x9c";
+  const BatchTeams teams = *loadBatchTeams(dir, "BRM", "KES", error);
+  return startBatchMatch(teams, 25, 2, random);
+}
+
+// The deliveries of the match, played headless from its setup, kept for its export.
+MatchExport playedWithExport(MatchState& m, Random& random, Random& words) {
   loadInningsSlots(m, m.battingSide());
   HeadlessHooks hooks(words);
   MatchExport record;
   hooks.exportTo(&record);
   MatchEngine(m, random, hooks).play();
+  return record;
+}
+
+// Names in code page 437 come out in UTF-8 without their blanks; a venue and a tournament are
+// written when the match has them.
+TEST(MatchExport, WritesNamesInUtf8AndTheVenueAndEventWhenGiven) {
+  Random random(3), words(wordsSeed(3));
+  MatchState m = unplayedMatch(random);
+  m.squads[1][1].name = "Ren\x82 M\x81ller       ";  // René Müller in code page 437
+  m.venue = "  Lord\x27s \x9c";
+  const MatchExport record = playedWithExport(m, random, words);
   const Json doc =
       Json::parse(record.json(m, CalendarDate{1, 2, 2027}, MatchEvent{"Summer Cup", 12}));
   EXPECT_EQ(testing::CricsheetSchema().faults(doc), std::vector<std::string>{});
@@ -458,13 +470,8 @@ TEST(MatchExport, WritesNamesInUtf8AndTheVenueAndEventWhenGiven) {
 // The longest names a slot holds, of characters that take the most bytes written (three of
 // UTF-8, or an escape and its character), are written whole wherever they appear.
 TEST(MatchExport, WritesTheLongestNamesWhole) {
-  ScratchDir folder;
-  DataDir dir(folder.path());
-  installSampleTeamsIfEmpty(dir);
-  std::string error;
-  BatchTeams teams = *loadBatchTeams(dir, "BRM", "KES", error);
   Random random(5), words(wordsSeed(5));
-  MatchState m = startBatchMatch(teams, 25, 2, random);
+  MatchState m = unplayedMatch(random);
   const std::string longest[] = {std::string(HeldText::kCapacity, '\xDB'),
                                  std::string(HeldText::kCapacity, '"'),
                                  std::string(HeldText::kCapacity, '\\')};
@@ -478,12 +485,7 @@ TEST(MatchExport, WritesTheLongestNamesWhole) {
   for (int side = 1; side <= 2; ++side) {
     for (int s = 1; s <= kSlots; ++s) m.squads[side][s].name = longest[(s - 1) % 3];
   }
-  loadInningsSlots(m, m.battingSide());
-  HeadlessHooks hooks(words);
-  MatchExport record;
-  hooks.exportTo(&record);
-  MatchEngine(m, random, hooks).play();
-  const Json doc = Json::parse(record.json(m, kMatchDay));
+  const Json doc = Json::parse(playedWithExport(m, random, words).json(m, kMatchDay));
   EXPECT_EQ(testing::CricsheetSchema().faults(doc), std::vector<std::string>{});
   int named = 0;
   for (const Json& innings : doc["innings"]) {
