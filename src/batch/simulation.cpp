@@ -5,6 +5,7 @@
 #include <exception>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -64,8 +65,15 @@ BatchReport runSimulation(const BatchTeams& teams, const SimulationPlan& plan,
     }
   };
   // Made before the threads and ended after them: every file is written before the report.
+  // Where the system gives no thread for it, the match threads write their own files.
   std::optional<BackgroundFiles> files;
-  if (plan.exportTo) files.emplace(*plan.exportTo);
+  if (plan.exportTo) {
+    try {
+      files.emplace(*plan.exportTo);
+    } catch (const std::system_error&) {
+      files.reset();
+    }
+  }
   std::vector<std::thread> pool;
   for (int t = 1; t < threads; ++t) pool.emplace_back(work, t, false);
   work(0, true);
