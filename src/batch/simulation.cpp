@@ -71,7 +71,7 @@ BatchReport runSimulation(const BatchTeams& teams, const SimulationPlan& plan,
     try {
       files.emplace(*plan.exportTo);
     } catch (const std::system_error&) {
-      files.reset();
+      // files stays empty: ExportFolder::write writes each file at once.
     }
   }
   std::vector<std::thread> pool;

@@ -125,12 +125,6 @@ class Writer {
     std::memcpy(at_, block.data(), kWidth);
     at_ += block.size();
   }
-  // A text known when the program is built, copied by its known length.
-  template <std::size_t kLength>
-  void put(const char (&text)[kLength]) {
-    std::memcpy(at_, text, kLength - 1);
-    at_ += kLength - 1;
-  }
   char* end() const { return at_; }
 
  private:
