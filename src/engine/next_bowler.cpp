@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 #include "engine/bowling_kinds.h"
@@ -384,19 +385,19 @@ int attemptByAttempt(const ChoiceFacts& facts, D& draws, int firstTry) {
   }
 }
 
-// The rolls of an attempt past the gate, in the order they are drawn; bit i is set when roll i
-// comes up. kAlways is set in every attempt.
+// The rolls of an attempt past the gate; bit i is set when roll i comes up. Each roll is shifted
+// in as it is drawn, so the first drawn is the highest. kAlways is set in every attempt.
 enum RollIndex {
-  kRollA,
-  kRollB,
-  kRollE,
-  kRollF,
-  kRollG,
-  kRollH,
-  kRollI,
-  kRollK,
-  kRollL,
   kRollN,
+  kRollL,
+  kRollK,
+  kRollI,
+  kRollH,
+  kRollG,
+  kRollF,
+  kRollE,
+  kRollB,
+  kRollA,
   kAlways,
   kRollX  // the last over's, drawn only where it can act
 };
@@ -524,30 +525,68 @@ struct CandidateVerdict {
   }
 };
 
-// The rolls of criteria a to j, in the order they are drawn: the first of an attempt's, and all
-// of a second candidate's in the same attempt.
+// `up` shifted left by one, with roll(K) == V of the next draw as its lowest bit. On the
+// generator's bits and x86-64 that is a comparison and an add with carry, where the compiler
+// would test, widen and shift.
+template <int K, int V, typename D>
+[[gnu::always_inline]] inline unsigned shiftInRoll(D& draws, unsigned up) {
+#if defined(__x86_64__)
+  if constexpr (requires { draws.bits(); }) {
+    constexpr RollRange range = rollRange(K, V);
+    constexpr std::uint64_t kFirst = range.first << 11;
+    constexpr std::uint64_t kSpan = (range.last - range.first) << 11 | 0x7FF;
+    const std::uint64_t bits = draws.bits();
+    if constexpr (kFirst + kSpan == ~std::uint64_t{0}) {
+      // Up where kFirst - 1 < bits.
+      asm("cmpq %[bits], %[below]\n\tadcl %[up], %[up]"
+          : [up] "+r"(up)
+          : [bits] "r"(bits), [below] "r"(kFirst - 1)
+          : "cc");
+    } else {
+      // Up where bits - kFirst < kSpan + 1.
+      asm("cmpq %[limit], %[offset]\n\tadcl %[up], %[up]"
+          : [up] "+r"(up)
+          : [offset] "r"(bits - kFirst), [limit] "r"(kSpan + 1)
+          : "cc");
+    }
+    return up;
+  }
+#endif
+  return up << 1 | static_cast<unsigned>(rolled<K, V>(draws));
+}
+
+// The rolls of criteria a to j, in the order they are drawn, shifted in after kAlways: bit 7 is
+// kAlways and bit 0 the roll of criterion i.
+template <typename D>
+[[gnu::always_inline]] inline unsigned shiftInRollsAThroughJ(D& draws) {
+  unsigned up = 1;
+  up = shiftInRoll<2, 1>(draws, up);
+  up = shiftInRoll<2, 1>(draws, up);
+  up = shiftInRoll<2, 1>(draws, up);
+  up = shiftInRoll<4, 1>(draws, up);
+  up = shiftInRoll<30, 1>(draws, up);
+  up = shiftInRoll<10, 1>(draws, up);
+  up = shiftInRoll<1, 1>(draws, up);
+  return up;
+}
+
+// The rolls of criteria a to j, at their places: all of a second candidate's in the same attempt.
 template <typename D>
 [[gnu::always_inline]] inline unsigned drawRollsAThroughJ(D& draws) {
-  unsigned up = 1u << kAlways;
-  up |= bitIf(rolled<2, 1>(draws), kRollA);
-  up |= bitIf(rolled<2, 1>(draws), kRollB);
-  up |= bitIf(rolled<2, 1>(draws), kRollE);
-  up |= bitIf(rolled<4, 1>(draws), kRollF);
-  up |= bitIf(rolled<30, 1>(draws), kRollG);
-  up |= bitIf(rolled<10, 1>(draws), kRollH);
-  up |= bitIf(rolled<1, 1>(draws), kRollI);
-  return up;
+  return shiftInRollsAThroughJ(draws) << (kRollI - kRollN);
 }
 
 // The rolls of one attempt past the gate, drawn in the criteria's order; the last over's roll is
 // skipped unless it is asked for, where it cannot act.
 template <bool kLastOversRoll = false, typename D>
 [[gnu::always_inline]] inline unsigned drawRolls(D& draws) {
-  unsigned up = drawRollsAThroughJ(draws);
-  up |= bitIf(rolled<1, 1>(draws), kRollK);
-  up |= bitIf(rolled<3, 1>(draws), kRollL);
+  static_assert(kRollI == kRollK + 1 && kRollK == kRollL + 1 && kRollL == kRollN + 1 &&
+                kRollN == 0 && kAlways == kRollA + 1);
+  unsigned up = shiftInRollsAThroughJ(draws);
+  up = shiftInRoll<1, 1>(draws, up);  // k
+  up = shiftInRoll<3, 1>(draws, up);  // l
   draws.reseed();
-  up |= bitIf(rolled<1, 1>(draws), kRollN);
+  up = shiftInRoll<1, 1>(draws, up);  // n
   if constexpr (kLastOversRoll) {
     up |= bitIf(rolled<1, 1>(draws), kRollX);
   } else {
