@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 namespace longroom {
 
@@ -9,5 +10,7 @@ char32_t cp437ToUnicode(unsigned char code);
 // Only the codes 32 to 126 and the upper half map back; a typed character code page 437 lacks
 // gives nothing.
 std::optional<unsigned char> unicodeToCp437(char32_t codepoint);
+// A code point's UTF-8 bytes, put at the end of out.
+void appendUtf8(std::string& out, char32_t codepoint);
 
 }  // namespace longroom

@@ -24,19 +24,7 @@ namespace {
 std::string utf8Text(std::string_view cp437) {
   std::string out;
   out.reserve(cp437.size());
-  for (unsigned char byte : cp437) {
-    const char32_t c = cp437ToUnicode(byte);
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
+  for (unsigned char byte : cp437) appendUtf8(out, cp437ToUnicode(byte));
   const std::size_t first = out.find_first_not_of(' ');
   if (first == std::string::npos) return {};
   return out.substr(first, out.find_last_not_of(' ') - first + 1);
