@@ -537,6 +537,7 @@ template <int K, int V, typename D>
     constexpr std::uint64_t kSpan = (range.last - range.first) << 11 | 0x7FF;
     const std::uint64_t bits = draws.bits();
     if constexpr (kFirst + kSpan == ~std::uint64_t{0}) {
+      static_assert(kFirst > 0, "a roll that always comes up");
       // Up where kFirst - 1 < bits.
       asm("cmpq %[bits], %[below]\n\tadcl %[up], %[up]"
           : [up] "+r"(up)
