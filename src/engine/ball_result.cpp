@@ -180,81 +180,83 @@ BallEnd MatchEngine::applyBallResult() {
 
 template <bool Watched>
 BallEnd MatchEngine::applyBallResultAs() {
+  // Held in a register: a store through the match could otherwise be taken to change it.
+  MatchState& m = m_;
   const bool kept = hooks_.keepsDeliveries();
   for (;;) {
     // A free hit: the delivery after a no ball cannot dismiss the striker.
-    if (m_.previousBallCode == "N" && m_.ballCode == "W") m_.ballCode = "0";
-    m_.previousBallCode = m_.ballCode;
-    if (Watched) hooks_.showBallLine(m_);
-    hooks_.commentate(0, m_);
+    if (m.previousBallCode == "N" && m.ballCode == "W") m.ballCode = "0";
+    m.previousBallCode = m.ballCode;
+    if (Watched) hooks_.showBallLine(m);
+    hooks_.commentate(0, m);
     if (Watched) pauseAfterBall();
-    if (m_.abandoned == 1) return BallEnd::Abandoned;
+    if (m.abandoned == 1) return BallEnd::Abandoned;
 
     // A text that is no code of a delivery counts as a dot ball.
-    const CodeFigures& effect = kFiguresByKey[keyOf(m_.ballCode)];
+    const CodeFigures& effect = kFiguresByKey[keyOf(m.ballCode)];
     const Ball code = effect.ball;
     // Told once the delivery is counted, with the batsmen as they stood when it was bowled.
     Delivery& told = delivery_;
     if (kept) {
-      told.innings = static_cast<std::uint8_t>(m_.inningsNumber);
-      told.over = static_cast<std::uint8_t>((m_.inningsBalls - 1) / 6);
-      told.striker = static_cast<std::uint8_t>(m_.strikerSlot);
-      told.nonStriker = static_cast<std::uint8_t>(m_.nonStrikerSlot);
-      told.bowler = static_cast<std::uint8_t>(m_.bowlerSlot);
+      told.innings = static_cast<std::uint8_t>(m.inningsNumber);
+      told.over = static_cast<std::uint8_t>((m.inningsBalls - 1) / 6);
+      told.striker = static_cast<std::uint8_t>(m.strikerSlot);
+      told.nonStriker = static_cast<std::uint8_t>(m.nonStrikerSlot);
+      told.bowler = static_cast<std::uint8_t>(m.bowlerSlot);
       told.batterRuns = static_cast<std::uint8_t>(effect.batsmanRuns);
       told.extra = effect.extra;
       told.extraRuns = static_cast<std::uint8_t>(effect.extraRuns);
       told.dismissal = Dismissal::None;
       told.fielder = 0;
     }
-    FieldingSlot& bowler = m_.bowler();
-    m_.byes += effect.byes;
-    m_.wides += effect.wides;
+    FieldingSlot& bowler = m.bowler();
+    m.byes += effect.byes;
+    m.wides += effect.wides;
     bowler.widesBowled += effect.wides;
     bowler.runsConceded += effect.wides;
     if (code == Ball::NoBall) {
-      m_.noBalls += 1;
+      m.noBalls += 1;
       bowler.noBallsBowled += 1;
       bowler.runsConceded += 1;
       if (kept) hooks_.recordDelivery(told);
       if (chasePassed()) return BallEnd::TargetPassed;
-      drawOutcome(m_, random_);
+      drawOutcome(m, random_);
       if (Watched) readBallKeys();
       continue;
     }
     // Clears the commentary rows: a screen's business.
-    if (Watched) hooks_.commentate(9, m_);
+    if (Watched) hooks_.commentate(9, m);
 
     const int runs = effect.batsmanRuns;
-    BattingSlot& striker = m_.striker();
+    BattingSlot& striker = m.striker();
     // One test whose answer is nearly always no: whether a ball scores is random, and a branch
     // on it mispredicts as often as not.
     if (striker.runs + runs >= nextMilestone(striker.runs)) {
       for (int milestone : kMilestones) {
         if (striker.runs < milestone && striker.runs + runs >= milestone) {
-          hooks_.commentate(milestone, m_);
+          hooks_.commentate(milestone, m);
         }
       }
     }
     striker.ballsFaced += 1;
     // A legal ball is complete once it has been faced: from here on, a dismissal included, the
     // screens count it.
-    m_.ballInProgress = m_.ballInProgress && code == Ball::Wide;
-    m_.legByes += effect.legByes;
+    m.ballInProgress = m.ballInProgress && code == Ball::Wide;
+    m.legByes += effect.legByes;
     bowler.runsConceded += runs;
     striker.runs += runs;
-    m_.batsmenRuns += runs;
+    m.batsmenRuns += runs;
     striker.fours += effect.fours;
     striker.sixes += effect.sixes;
     // The batsman who faced the ball has it and its runs before the batsmen cross.
     // Exchanged through a mask, which no compiler turns into a branch on the random code.
-    const int crossing = (m_.strikerSlot ^ m_.nonStrikerSlot) & -int{effect.batsmenCross};
-    m_.strikerSlot ^= crossing;
-    m_.nonStrikerSlot ^= crossing;
+    const int crossing = (m.strikerSlot ^ m.nonStrikerSlot) & -int{effect.batsmenCross};
+    m.strikerSlot ^= crossing;
+    m.nonStrikerSlot ^= crossing;
     const BallEnd end = code == Ball::Out ? wicket() : BallEnd::Legal;
     if (kept) hooks_.recordDelivery(told);
     if (end == BallEnd::AllOut) return BallEnd::AllOut;
-    if (Watched) hooks_.drawOverSummary(m_);
+    if (Watched) hooks_.drawOverSummary(m);
     return code == Ball::Wide ? BallEnd::Wide : BallEnd::Legal;
   }
 }
