@@ -275,23 +275,33 @@ int bestRestedBowler(const MatchState& m) {
   return best;
 }
 
+// Whom the last over's rule gives the over to when its roll comes up: the opening bowler, else
+// the other end's, while he has balls of his quota left, else the best rested bowler unless he
+// bowled the last over; 0 where it would be a bowler drawn at random.
+int lastOverReplacement(const MatchState& m) {
+  if (m.fielding[static_cast<std::size_t>(m.openingBowlerSlot)].ballsBowled < m.bowlerBallLimit)
+    return m.openingBowlerSlot;
+  if (m.fielding[static_cast<std::size_t>(m.otherEndBowlerSlot)].ballsBowled < m.bowlerBallLimit)
+    return m.otherEndBowlerSlot;
+  if (const int best = bestRestedBowler(m); best != m.bowlerSlot) return best;
+  return 0;
+}
+
+// floor(U x 11) + 1: the bowler the last over's rule draws where it names none.
+template <typename D>
+int lastOverDrawnBowler(D& draws) {
+  return static_cast<int>(std::floor(draws.uniform() * kSlots)) + 1;
+}
+
 template <typename D>
 void criterionX(Attempt<D>& at) {
   const bool evens = at.draws.roll(1) == 1;
   if (!(evens & at.facts.nextOverIsLast)) return;
-  const MatchState& m = at.m;
-  if (m.fielding[static_cast<std::size_t>(m.openingBowlerSlot)].ballsBowled < m.bowlerBallLimit) {
-    at.setCandidate(m.openingBowlerSlot);
-    at.accept = true;
-  } else if (m.fielding[static_cast<std::size_t>(m.otherEndBowlerSlot)].ballsBowled <
-             m.bowlerBallLimit) {
-    at.setCandidate(m.otherEndBowlerSlot);
-    at.accept = true;
-  } else if (const int best = bestRestedBowler(m); best != m.bowlerSlot) {
-    at.setCandidate(best);
+  if (const int replacement = lastOverReplacement(at.m)) {
+    at.setCandidate(replacement);
     at.accept = true;
   } else {
-    at.setCandidate(static_cast<int>(std::floor(at.draws.uniform() * kSlots)) + 1);
+    at.setCandidate(lastOverDrawnBowler(at.draws));
     takeThousandthTry(at);
     if (passesGate(at)) criteriaAThroughJ(at);
   }
@@ -664,18 +674,6 @@ template <typename D>
           });
 }
 
-// Whom the last over's rule gives the over to when its roll comes up: the opening bowler, else
-// the other end's, while he has balls of his quota left, else the best rested bowler unless he
-// bowled the last over; 0 where it would be a bowler drawn at random.
-int lastOverReplacement(const MatchState& m) {
-  if (m.fielding[static_cast<std::size_t>(m.openingBowlerSlot)].ballsBowled < m.bowlerBallLimit)
-    return m.openingBowlerSlot;
-  if (m.fielding[static_cast<std::size_t>(m.otherEndBowlerSlot)].ballsBowled < m.bowlerBallLimit)
-    return m.otherEndBowlerSlot;
-  if (const int best = bestRestedBowler(m); best != m.bowlerSlot) return best;
-  return 0;
-}
-
 // The same for the innings' last over: a candidate past the gate whose last over's roll comes up
 // gives the over to the last over's bowler if he may bowl it, or, where there is none, to a bowler
 // drawn at random whom the candidate's verdict or criteria a to j take; one whose roll does not
@@ -696,7 +694,7 @@ template <typename D>
         if ((up >> kRollX & 1) == 0) return verdict.takenAfter(up) ? c : 0;
         if (replacement != 0) return replacementMayBowl ? replacement : 0;
         // A bowler drawn at random, whom criteria a to j may take as well.
-        const int other = static_cast<int>(std::floor(draws.uniform() * kSlots)) + 1;
+        const int other = lastOverDrawnBowler(draws);
         bool accepted = verdict.acceptedBeforeTheLastOversRule(up);
         if (passingTheGate >> other & 1) {
           const CandidateVerdict otherVerdict(verdictFacts, other);
