@@ -56,9 +56,19 @@ BENCHMARK(HeadlessMatch);
 
 // n draws, each turned into a roll of k, summed. Out of line and aligned, so that where the
 // loop falls among the rest of the program does not change its speed: inlined, the same loop
-// ran at 1.0 or 1.1 ns a draw as the code around it moved.
+// ran at 1.0 or 1.1 ns a draw as the code around it moved. The loop is bound by the integer
+// units, so each instruction of it counts: the rolls are summed in the width the conversion
+// gives them, none widened, four draws a turn of the loop (together some 9 per cent faster than
+// a 64-bit sum a draw at a time; eight a turn, or two sums, are no faster). The sum of a match's
+// draws, some 20,000 rolls of 6, is far inside an int.
 [[gnu::noinline, gnu::aligned(64)]] long rollsSummed(Random& random, long n, double k) {
-  long sum = 0;
+  int sum = 0;
+  for (; n >= 4; n -= 4) {
+    sum += roll(random, k);
+    sum += roll(random, k);
+    sum += roll(random, k);
+    sum += roll(random, k);
+  }
   for (; n > 0; --n) sum += roll(random, k);
   return sum;
 }
