@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "base/clock.h"
+#include "batch/tournament/record_journal.h"
+#include "batch/tournament/recording_start.h"
 #include "batch/tournament/tournament_recorder.h"
 #include "batch/tournament/tournament_runs.h"
 #include "batch/tournament/tournament_sides.h"
@@ -63,18 +65,20 @@ class KeepingStates : public MatchFollower {
   std::map<std::string, std::set<std::string>>& states_;
 };
 
-std::vector<std::string> command(const ScratchDir& dir, bool force) {
+std::vector<std::string> command(const ScratchDir& dir, const char* again = nullptr) {
   std::vector<std::string> args = {LONGROOM_BINARY, "--dir", dir.path().string(), "tournament"};
   args.insert(args.end(), kCodes.begin(), kCodes.end());
   args.insert(args.end(), {"--format", "league", "--overs", "25", "--seed", std::to_string(kSeed),
                            "--record", "kill"});
-  if (force) args.push_back("--force");
+  if (again != nullptr) args.push_back(again);
   return args;
 }
 
 // The real program records a seeded league and is killed with SIGKILL at random moments and as
 // it replaces team files: every team file is then one of the states an uninterrupted recording
-// passes through, and the tournament runs again from the start.
+// passes through. The recording is then finished with --resume, which must leave every team file
+// and the standings as the uninterrupted recording left them, or, where the kill came before its
+// journal was begun or after it was done with, run again from the start.
 TEST(Kills, ARecordedTournamentLeavesEveryTeamFileWhole) {
   std::map<std::string, std::set<std::string>> states;
   {
@@ -88,7 +92,8 @@ TEST(Kills, ARecordedTournamentLeavesEveryTeamFileWhole) {
     plan.shape = {TournamentFormat::League, 4, 1, 25};
     plan.seed = kSeed;
     VirtualClock clock;
-    TournamentRecorder recorder(dir, "kill", sides, clock);
+    RecordJournal journal(dir, "kill", "settings", kSeed, teamsToKeep(dir, sides));
+    TournamentRecorder recorder(dir, "kill", sides, clock, journal);
     KeepingStates keeping(recorder, reference, states);
     playTournamentOnce(sides, plan, &keeping);
   }
@@ -97,11 +102,13 @@ TEST(Kills, ARecordedTournamentLeavesEveryTeamFileWhole) {
   }
 
   double length = 0;
+  std::map<std::string, std::string> finalFiles;
+  std::string finalStandings;
   {
     ScratchDir data;
     installSampleTeamsIfEmpty(DataDir(data.path()));
     const auto start = Clock::now();
-    PtyProgram program(command(data, false));
+    PtyProgram program(command(data));
     while (program.running()) program.drain(0.001);
     length = std::chrono::duration<double>(Clock::now() - start).count();
     ASSERT_TRUE(WIFEXITED(program.exitStatus()));
@@ -109,16 +116,20 @@ TEST(Kills, ARecordedTournamentLeavesEveryTeamFileWhole) {
     for (const auto& [name, bytes] : teamFiles(data)) {
       EXPECT_TRUE(states[name].count(bytes)) << name << " differs from the recording in process";
     }
+    finalFiles = teamFiles(data);
+    finalStandings = data.read("kill.txt");
   }
 
   const int runs = std::getenv("LONGROOM_SOAK") ? 200 : 16;
   std::mt19937 gen(11);
   int killedMidTournament = 0;
+  int resumed = 0;
   for (int run = 0; run < runs; ++run) {
     SCOPED_TRACE("run " + std::to_string(run));
     ScratchDir data;
     installSampleTeamsIfEmpty(DataDir(data.path()));
-    auto last = teamFiles(data);
+    const auto initial = teamFiles(data);
+    auto last = initial;
     // Half the runs are killed at a random moment, half as the n-th change of a team file is
     // seen.
     const bool atChange = run % 2 == 1;
@@ -126,7 +137,7 @@ TEST(Kills, ARecordedTournamentLeavesEveryTeamFileWhole) {
     const int killAtChange = std::uniform_int_distribution<int>(1, 11)(gen);
     int changes = 0;
     const auto start = Clock::now();
-    PtyProgram program(command(data, false));
+    PtyProgram program(command(data));
     while (program.running()) {
       program.drain(0);
       bool kill = false;
@@ -152,15 +163,24 @@ TEST(Kills, ARecordedTournamentLeavesEveryTeamFileWhole) {
         EXPECT_TRUE(states[name].count(bytes)) << name << " is no state of an uninterrupted run";
       }
     }
-    // Run again from the start: the files of the killed run are there, so it takes --force.
-    PtyProgram again(command(data, true));
-    while (again.running()) again.drain(0.001);
-    ASSERT_TRUE(WIFEXITED(again.exitStatus()));
-    EXPECT_EQ(WEXITSTATUS(again.exitStatus()), 0);
-    EXPECT_TRUE(data.has("kill.txt"));
+    const bool journalled = data.has("kill.journal");
+    resumed += journalled;
+    if (!journalled && !data.has("kill.txt")) {
+      EXPECT_EQ(teamFiles(data), initial) << "killed before its journal was begun";
+    }
+    if (journalled || !data.has("kill.txt")) {
+      PtyProgram again(command(data, journalled ? "--resume" : "--force"));
+      while (again.running()) again.drain(0.001);
+      ASSERT_TRUE(WIFEXITED(again.exitStatus()));
+      EXPECT_EQ(WEXITSTATUS(again.exitStatus()), 0);
+    }
+    EXPECT_FALSE(data.has("kill.journal"));
+    EXPECT_EQ(teamFiles(data), finalFiles) << (journalled ? "resumed" : "run again");
+    EXPECT_EQ(data.read("kill.txt"), finalStandings);
     if (HasFailure()) break;
   }
   EXPECT_GT(killedMidTournament, runs / 2);
+  EXPECT_GT(resumed, runs / 4) << "too few kills fell while the journal was kept";
   // The killed recorders' own folders went with the runs after them.
   std::error_code ec;
   for (const auto& e : fs::directory_iterator(fs::temp_directory_path(), ec)) {

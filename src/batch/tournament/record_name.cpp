@@ -22,9 +22,9 @@ bool plainName(const std::string& name) {
 
 std::size_t digitsOf(int number) { return std::max<std::size_t>(2, std::to_string(number).size()); }
 
-// NAME.txt, or NAME-digits.sct, .scc or .json, compared in lower case.
+// NAME.txt, NAME.journal, or NAME-digits.sct, .scc or .json, compared in lower case.
 bool tournamentFile(const std::string& lowerName, const std::string& lowerFile) {
-  if (lowerFile == lowerName + ".txt") return true;
+  if (lowerFile == lowerName + ".txt" || lowerFile == lowerName + ".journal") return true;
   if (lowerFile.rfind(lowerName + "-", 0) != 0) return false;
   const std::string rest = lowerFile.substr(lowerName.size() + 1);
   const std::size_t dot = rest.find('.');
@@ -67,6 +67,10 @@ bool recordNameAllowed(const DataDir& dir, const std::string& name, int fixtures
     if (tournamentFile(lowerName, toLower(file))) {
       error = "longroom: " + file + " is already in the data folder; give --force to write over " +
               "the files of tournament " + name;
+      if (dir.exists(name + ".journal")) {
+        error = "longroom: the recording of " + name + " stopped part way; give --resume to " +
+                "finish it, or --force to begin it again";
+      }
       return false;
     }
   }

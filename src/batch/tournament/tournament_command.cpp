@@ -6,7 +6,9 @@
 
 #include "base/clock.h"
 #include "batch/progress_bar.h"
+#include "batch/tournament/record_journal.h"
 #include "batch/tournament/record_name.h"
+#include "batch/tournament/recording_start.h"
 #include "batch/tournament/tournament_heading.h"
 #include "batch/tournament/tournament_json.h"
 #include "batch/tournament/tournament_options.h"
@@ -46,21 +48,29 @@ int runTournamentCommand(const std::vector<std::string>& words, const std::strin
     return fail(err, "longroom: --record writes into the teams' files, and the data folder '" +
                          folder + "' holds none");
   }
-  std::optional<std::vector<BatchSide>> sides = loadTournamentSides(dir, options->codes, error);
+  const std::optional<std::uint64_t> givenSeed = options->seed ? options->seed : seed;
+  // A recording that stopped is finished from the teams its journal keeps.
+  std::optional<RecordJournal> stopped;
+  if (options->resume) {
+    stopped = journalToResume(dir, *options, givenSeed, error);
+    if (!stopped) return fail(err, error);
+  }
+  std::optional<std::vector<BatchSide>> sides =
+      stopped ? sidesOfJournal(*stopped) : loadTournamentSides(dir, options->codes, error);
   if (!sides) return fail(err, error);
 
   TournamentRunsPlan plan;
   plan.shape = {options->format, static_cast<int>(sides->size()), options->rounds.value_or(1),
                 options->overs};
   plan.pitchChoice = options->pitchChoice;
-  plan.seed = options->seed ? *options->seed : seed ? *seed : clock.entropy();
+  plan.seed = givenSeed ? *givenSeed : stopped ? stopped->seed() : clock.entropy();
   plan.runs = options->runs;
   plan.threads = options->threads > 0
                      ? options->threads
                      : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   if (options->recordName &&
-      !recordNameAllowed(dir, *options->recordName, plannedFixtures(plan.shape), options->force,
-                         error)) {
+      !recordNameAllowed(dir, *options->recordName, plannedFixtures(plan.shape),
+                         options->force || options->resume, error)) {
     return fail(err, error);
   }
   const TournamentHeading heading{&*sides, plan.shape, plan.pitchChoice, plan.seed, plan.runs};
@@ -86,10 +96,22 @@ int runTournamentCommand(const std::vector<std::string>& words, const std::strin
     std::optional<FolderLock> lock = FolderLock::take(dir, error);
     if (!lock) return fail(err, "longroom: " + error);
     dir.removeStaleTemporaries();
-    TournamentRecorder recorder(dir, *options->recordName, *sides, clock);
-    const PlayedTournament played = playTournamentOnce(*sides, plan, &recorder);
+    if (stopped) {
+      // Read again under the lock: no recording may have changed it since.
+      stopped = journalToResume(dir, *options, givenSeed, error);
+      if (!stopped) return fail(err, error);
+    }
+    RecordJournal journal =
+        stopped ? std::move(*stopped)
+                : RecordJournal(dir, *options->recordName, recordingSettings(*options), plan.seed,
+                                teamsToKeep(dir, *sides));
+    // Every match plays from the teams the journal keeps, as they were when the recording began.
+    const std::vector<BatchSide> kept = sidesOfJournal(journal);
+    TournamentRecorder recorder(dir, *options->recordName, kept, clock, journal);
+    const PlayedTournament played = playTournamentOnce(kept, plan, &recorder);
     const std::string text = tournamentText(heading, played);
     recorder.writeStandings(text);
+    journal.finish();
     return print(out, options->json ? tournamentJson(heading, played) + "\n" : text);
   } catch (const std::exception& e) {
     std::fprintf(err, "longroom: the tournament stopped: %s\n", e.what());

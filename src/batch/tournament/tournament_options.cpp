@@ -87,6 +87,8 @@ std::optional<TournamentOptions> parseTournamentOptions(const std::vector<std::s
       o.json = true;
     } else if (w == "--force") {
       o.force = true;
+    } else if (w == "--resume") {
+      o.resume = true;
     } else if (!takesValue(w)) {
       error = "longroom: unknown option '" + w + "' (" + kTournamentUsage + ")";
       return std::nullopt;
@@ -123,6 +125,16 @@ std::optional<TournamentOptions> parseTournamentOptions(const std::vector<std::s
   }
   if (o.force && !o.recordName) {
     error = "longroom: --force is for --record";
+    return std::nullopt;
+  }
+  if (o.resume && !o.recordName) {
+    error = "longroom: --resume is for --record";
+    return std::nullopt;
+  }
+  if (o.resume && o.force) {
+    error =
+        "longroom: --resume finishes a recording that stopped and --force begins it again: "
+        "give one of them";
     return std::nullopt;
   }
   return o;

@@ -24,6 +24,8 @@ struct TournamentOptions {
   int threads = 0;
   std::optional<std::string> recordName;
   bool force = false;
+  // Finishes the recording of this name that stopped part way.
+  bool resume = false;
   bool json = false;
   std::optional<std::string> dataDir;
 
@@ -33,7 +35,7 @@ struct TournamentOptions {
 inline constexpr const char* kTournamentUsage =
     "usage: longroom tournament CODE1 CODE2 ... [--format league|knockout|cup] [--rounds N] "
     "[--runs N] [--overs N] [--pitch excellent|normal|poor|random] [--seed S] [--threads T] "
-    "[--record NAME [--force]] [--json]";
+    "[--record NAME [--force|--resume]] [--json]";
 
 inline constexpr int kMostSides = 16;
 

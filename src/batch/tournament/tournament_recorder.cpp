@@ -50,13 +50,15 @@ std::filesystem::path makeScratchFolder() {
 }  // namespace
 
 TournamentRecorder::TournamentRecorder(const DataDir& dir, std::string name,
-                                       const std::vector<BatchSide>& sides, Clock& clock)
+                                       const std::vector<BatchSide>& sides, Clock& clock,
+                                       RecordJournal& journal)
     : dir_(dir),
       name_(std::move(name)),
       sides_(sides),
       clock_(clock),
       scratchPath_(makeScratchFolder()),
-      scratch_(std::make_unique<DataDir>(scratchPath_)) {}
+      scratch_(std::make_unique<DataDir>(scratchPath_)),
+      journal_(journal) {}
 
 TournamentRecorder::~TournamentRecorder() {
   std::error_code ec;
@@ -74,18 +76,28 @@ void TournamentRecorder::matchStarts(int number, int team1, int team2, MatchWatc
   watch.records = scratch_.get();
   watch.date = date_;
   watch.deliveries = &deliveries_;
+  step_ = number <= journal_.lastDone()   ? Step::kPlayAgain
+          : number == journal_.updating() ? Step::kFinishUpdates
+                                          : Step::kRecord;
+  if (step_ == Step::kPlayAgain) return;
   team1_ = TeamFile::read(dir_, sides_[static_cast<std::size_t>(team1)].file);
   team2_ = TeamFile::read(dir_, sides_[static_cast<std::size_t>(team2)].file);
+  before1_ = contentHash(team1_.bytes());
+  before2_ = contentHash(team2_.bytes());
   countMatchInCareers(team1_);
   countMatchInCareers(team2_);
 }
 
 void TournamentRecorder::inningsEnded(const MatchState& m) {
+  if (step_ == Step::kPlayAgain) return;
   addMatchToCareers(team1_, m, 1);
   addMatchToCareers(team2_, m, 2);
 }
 
 void TournamentRecorder::matchEnded(const MatchState& m, const FixtureResult&) {
+  if (step_ == Step::kPlayAgain) return;
+  // Its files were whole before the journal spoke of its careers.
+  if (step_ == Step::kFinishUpdates) return finishUpdates();
   std::vector<std::string> written;
   auto record = [&](const char* extension, const std::string& content) {
     const std::string file = recordedFileName(name_, number_, extension);
@@ -101,13 +113,51 @@ void TournamentRecorder::matchEnded(const MatchState& m, const FixtureResult&) {
     for (const std::string& file : written) dir_.remove(file);
     throw;
   }
-  const std::pair<int, const TeamFile*> files[] = {{side1_, &team1_}, {side2_, &team2_}};
-  for (const auto& [side, file] : files) {
-    const std::string& name = sides_[static_cast<std::size_t>(side)].file;
+  struct Side {
+    int side;
+    const TeamFile* file;
+    std::uint64_t before;
+  };
+  const Side sides[] = {{side1_, &team1_, before1_}, {side2_, &team2_, before2_}};
+  std::vector<TeamFileUpdate> updates;
+  for (const Side& s : sides) {
+    const std::string& name = sides_[static_cast<std::size_t>(s.side)].file;
     // As after a match on the screen: a file deleted or spoilt meanwhile is never made anew.
-    if (!isTeamFile(dir_, name)) continue;
-    if (!file->save(dir_, name)) throw std::runtime_error("could not write " + name);
+    updates.push_back({name, isTeamFile(dir_, name), s.before, contentHash(s.file->bytes())});
   }
+  journal_.beginUpdates(number_, updates);
+  for (std::size_t i = 0; i < updates.size(); ++i) {
+    if (!updates[i].made) continue;
+    if (!sides[i].file->save(dir_, updates[i].file)) {
+      throw std::runtime_error("could not write " + updates[i].file);
+    }
+  }
+  journal_.updatesDone(number_);
+}
+
+void TournamentRecorder::finishUpdates() const {
+  const TeamFile* files[] = {&team1_, &team2_};
+  const std::vector<TeamFileUpdate>& updates = journal_.updates();
+  for (std::size_t i = 0; i < updates.size(); ++i) {
+    const TeamFileUpdate& update = updates[i];
+    const int side = i == 0 ? side1_ : side2_;
+    if (updates.size() != 2 || update.file != sides_[static_cast<std::size_t>(side)].file) {
+      throw std::runtime_error("the journal of " + name_ + " does not match its match " +
+                               std::to_string(number_));
+    }
+    if (!update.made || !isTeamFile(dir_, update.file)) continue;
+    const std::uint64_t now = contentHash(TeamFile::read(dir_, update.file).bytes());
+    if (now == update.after) continue;
+    if (now != update.before || contentHash(files[i]->bytes()) != update.after) {
+      throw std::runtime_error(update.file + " has changed since the recording stopped, so " +
+                               "whether match " + std::to_string(number_) +
+                               " was counted in it cannot be told");
+    }
+    if (!files[i]->save(dir_, update.file)) {
+      throw std::runtime_error("could not write " + update.file);
+    }
+  }
+  journal_.updatesDone(number_);
 }
 
 void TournamentRecorder::writeStandings(const std::string& text) const {

@@ -7,6 +7,7 @@
 
 #include "base/clock.h"
 #include "batch/batch_teams.h"
+#include "batch/tournament/record_journal.h"
 #include "batch/tournament/tournament_runs.h"
 #include "records/match_export.h"
 #include "store/team_file.h"
@@ -24,10 +25,15 @@ class DataDir;
 // atomic replacement, team 1's first. A kill therefore leaves each team file as it was before
 // or after one match. A file that cannot be written stops the tournament (std::runtime_error),
 // and the files of the match that stopped it are taken away again.
+//
+// The journal is told of each match's career updates before the team files are replaced and
+// again after. Given the journal of a recording that stopped, the recorder finishes it: the
+// matches whose careers were written are played again for the standings alone, and of the match
+// whose careers were being written only the team files it had not reached yet are updated.
 class TournamentRecorder : public MatchFollower {
  public:
   TournamentRecorder(const DataDir& dir, std::string name, const std::vector<BatchSide>& sides,
-                     Clock& clock);
+                     Clock& clock, RecordJournal& journal);
   ~TournamentRecorder() override;
   TournamentRecorder(const TournamentRecorder&) = delete;
   TournamentRecorder& operator=(const TournamentRecorder&) = delete;
@@ -43,6 +49,11 @@ class TournamentRecorder : public MatchFollower {
   // What the match wrote into the recorder's own folder.
   std::string scratchFile(const std::string& name) const;
   void write(const std::string& file, const std::string& content) const;
+  // Of the match the journal was updating when the recording stopped, the team files it had not
+  // reached yet.
+  void finishUpdates() const;
+
+  enum class Step { kPlayAgain, kFinishUpdates, kRecord };
 
   const DataDir& dir_;
   std::string name_;
@@ -55,6 +66,9 @@ class TournamentRecorder : public MatchFollower {
   MatchExport deliveries_;
   int side1_ = 0, side2_ = 0;
   TeamFile team1_, team2_;
+  std::uint64_t before1_ = 0, before2_ = 0;
+  RecordJournal& journal_;
+  Step step_ = Step::kRecord;
 };
 
 }  // namespace longroom

@@ -247,6 +247,10 @@ TEST(RecordedTournament, AFileThatCannotBeWrittenStopsItAndTheMatchLeavesNothing
   EXPECT_EQ(WEXITSTATUS(status), 0) << "not status 1 with one line";
   auto after = folderContent(scratch);
   after.erase(FolderLock::kFileName);
+  // Its journal stays, so that the recording can be finished once the files can be written.
+  EXPECT_EQ(after["full.journal"].rfind("longroom tournament journal 1\n", 0), 0u);
+  EXPECT_NE(after["full.journal"].find("\ndone 0\nend\n"), std::string::npos);
+  after.erase("full.journal");
   EXPECT_EQ(after, before);
 }
 

@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "batch/tournament/record_journal.h"
+#include "batch/tournament/recording_start.h"
+#include "batch/tournament/tournament_fixture.h"
+#include "batch/tournament/tournament_options.h"
+#include "batch/tournament/tournament_recorder.h"
+#include "batch/tournament/tournament_runs.h"
+#include "batch/tournament/tournament_sides.h"
+
+namespace longroom {
+namespace {
+
+using testing::folderContent;
+using testing::installTeams;
+using testing::runTournament;
+using testing::ScratchDir;
+using testing::TournamentRun;
+
+const std::vector<std::string> kWords = {"BRM",     "KES", "THR",    "DUS", "--format", "league",
+                                         "--overs", "25",  "--seed", "31",  "--record", "lg"};
+
+std::vector<std::string> with(std::vector<std::string> words, const std::string& more) {
+  words.push_back(more);
+  return words;
+}
+
+struct Stopped {};
+
+// The files a recording leaves, without the folder's lock, which only says who held it last.
+std::map<std::string, std::string> recordingFiles(const ScratchDir& scratch) {
+  std::map<std::string, std::string> files = folderContent(scratch);
+  files.erase(".longroom.lock");
+  return files;
+}
+
+// The command's recording, stopped by an exception once match `stopAfter` has ended; with
+// `betweenFiles` the stop comes between the two team files of that match, as a kill there leaves
+// it: the journal still updating the match, team 1's file updated and team 2's not.
+class StoppingFollower : public MatchFollower {
+ public:
+  StoppingFollower(TournamentRecorder& recorder, RecordJournal& journal, const DataDir& dir,
+                   const std::vector<BatchSide>& sides, int stopAfter, bool betweenFiles)
+      : recorder_(recorder),
+        journal_(journal),
+        dir_(dir),
+        sides_(sides),
+        stopAfter_(stopAfter),
+        betweenFiles_(betweenFiles) {}
+
+  void matchStarts(int number, int team1, int team2, MatchWatch& watch) override {
+    file1_ = sides_[static_cast<std::size_t>(team1)].file;
+    file2_ = sides_[static_cast<std::size_t>(team2)].file;
+    before1_ = TeamFile::read(dir_, file1_).bytes();
+    before2_ = TeamFile::read(dir_, file2_).bytes();
+    recorder_.matchStarts(number, team1, team2, watch);
+  }
+  void inningsEnded(const MatchState& m) override { recorder_.inningsEnded(m); }
+  void matchEnded(const MatchState& m, const FixtureResult& result) override {
+    recorder_.matchEnded(m, result);
+    if (++played_ < stopAfter_) return;
+    if (betweenFiles_) {
+      const std::string after1 = TeamFile::read(dir_, file1_).bytes();
+      const std::string after2 = TeamFile::read(dir_, file2_).bytes();
+      journal_.beginUpdates(played_, {{file1_, true, contentHash(before1_), contentHash(after1)},
+                                      {file2_, true, contentHash(before2_), contentHash(after2)}});
+      TeamFile(before2_).save(dir_, file2_);
+    }
+    throw Stopped{};
+  }
+
+ private:
+  TournamentRecorder& recorder_;
+  RecordJournal& journal_;
+  const DataDir& dir_;
+  const std::vector<BatchSide>& sides_;
+  int stopAfter_;
+  bool betweenFiles_;
+  int played_ = 0;
+  std::string file1_, file2_, before1_, before2_;
+};
+
+// Records kWords into `scratch` as the command does, and stops as StoppingFollower does.
+void recordAndStop(const ScratchDir& scratch, int stopAfter, bool betweenFiles) {
+  const DataDir dir(scratch.path());
+  std::string error;
+  const TournamentOptions options = *parseTournamentOptions(kWords, error);
+  const std::vector<BatchSide> loaded = *loadTournamentSides(dir, options.codes, error);
+  TournamentRunsPlan plan;
+  plan.shape = {options.format, static_cast<int>(loaded.size()), 1, options.overs};
+  plan.seed = *options.seed;
+  RecordJournal journal(dir, "lg", recordingSettings(options), plan.seed, teamsToKeep(dir, loaded));
+  const std::vector<BatchSide> sides = sidesOfJournal(journal);
+  VirtualClock clock;
+  TournamentRecorder recorder(dir, "lg", sides, clock, journal);
+  StoppingFollower stopping(recorder, journal, dir, sides, stopAfter, betweenFiles);
+  EXPECT_THROW(playTournamentOnce(sides, plan, &stopping), Stopped);
+}
+
+class ResumedRecording : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    installTeams(DataDir(reference_.path()), 4);
+    installTeams(DataDir(scratch_.path()), 4);
+    uninterrupted_ = runTournament(reference_.path(), kWords);
+    ASSERT_EQ(uninterrupted_.status, 0) << uninterrupted_.err;
+  }
+
+  ScratchDir reference_, scratch_;
+  TournamentRun uninterrupted_;
+};
+
+// Stopped after a match, or between the team files of one, a recording finished with --resume
+// leaves the folder exactly as one that was never stopped: no match counted twice or missed.
+TEST_F(ResumedRecording, EndsAsARecordingThatNeverStopped) {
+  for (const bool betweenFiles : {false, true}) {
+    for (const int stopAfter : {1, 4, 6}) {
+      SCOPED_TRACE(std::to_string(stopAfter) + (betweenFiles ? " between the files" : ""));
+      ScratchDir scratch;
+      installTeams(DataDir(scratch.path()), 4);
+      recordAndStop(scratch, stopAfter, betweenFiles);
+      ASSERT_TRUE(scratch.has("lg.journal"));
+      EXPECT_NE(recordingFiles(scratch), recordingFiles(reference_));
+      const TournamentRun resumed = runTournament(scratch.path(), with(kWords, "--resume"));
+      ASSERT_EQ(resumed.status, 0) << resumed.err;
+      EXPECT_EQ(resumed.out, uninterrupted_.out);
+      EXPECT_EQ(recordingFiles(scratch), recordingFiles(reference_));
+    }
+  }
+}
+
+TEST_F(ResumedRecording, IsOfferedWhenTheSameRecordingIsAskedForAgain) {
+  recordAndStop(scratch_, 2, false);
+  const TournamentRun again = runTournament(scratch_.path(), kWords);
+  EXPECT_EQ(again.status, 2);
+  EXPECT_EQ(again.err,
+            "longroom: the recording of lg stopped part way; give --resume to finish it, or "
+            "--force to begin it again\n");
+}
+
+// Begun again with --force, the recording starts from the teams as they are now, as before; its
+// fresh journal then finishes like any other.
+TEST_F(ResumedRecording, BegunAgainWithForceKeepsNoJournalOfTheStoppedOne) {
+  recordAndStop(scratch_, 2, false);
+  const TournamentRun again = runTournament(scratch_.path(), with(kWords, "--force"));
+  ASSERT_EQ(again.status, 0) << again.err;
+  EXPECT_FALSE(scratch_.has("lg.journal"));
+}
+
+TEST_F(ResumedRecording, RefusesATeamFileChangedWhereTheStopLeftItUndecided) {
+  recordAndStop(scratch_, 3, true);
+  const DataDir dir(scratch_.path());
+  // Another match counted in one of the two files since: whether match 3 reached it is unknown.
+  std::string error;
+  const std::optional<RecordJournal> journal = RecordJournal::read(dir, "lg", error);
+  ASSERT_TRUE(journal.has_value()) << error;
+  const std::string file = journal->updates()[1].file;
+  TeamFile changed = TeamFile::read(dir, file);
+  TeamRecord header = changed.record(kHeaderRecord);
+  header.name = TeamRecord::field("Renamed Meanwhile", 20);
+  changed.setRecord(kHeaderRecord, header);
+  changed.save(dir, file);
+  const auto before = recordingFiles(scratch_);
+
+  const TournamentRun resumed = runTournament(scratch_.path(), with(kWords, "--resume"));
+  EXPECT_EQ(resumed.status, 1);
+  EXPECT_EQ(resumed.err, "longroom: the tournament stopped: " + file +
+                             " has changed since the recording stopped, so whether match 3 was "
+                             "counted in it cannot be told\n");
+  EXPECT_EQ(recordingFiles(scratch_), before);
+}
+
+struct RefusedResume {
+  const char* what;
+  std::vector<std::string> words;
+  std::string err;
+};
+
+TEST_F(ResumedRecording, IsRefusedWhereThereIsNothingToFinishOrTheSettingsDiffer) {
+  const std::vector<RefusedResume> cases = {
+      {"another seed",
+       {"BRM", "KES", "THR", "DUS", "--format", "league", "--overs", "25", "--seed", "32",
+        "--record", "lg", "--resume"},
+       "longroom: lg was begun with other teams or settings (format=league rounds=1 overs=25 "
+       "pitch=2 teams=BRM,KES,THR,DUS seed=31); give the same ones to resume it\n"},
+      {"other overs",
+       {"BRM", "KES", "THR", "DUS", "--format", "league", "--overs", "30", "--record", "lg",
+        "--resume"},
+       "longroom: lg was begun with other teams or settings (format=league rounds=1 overs=25 "
+       "pitch=2 teams=BRM,KES,THR,DUS seed=31); give the same ones to resume it\n"},
+      {"teams in another order",
+       {"KES", "BRM", "THR", "DUS", "--format", "league", "--overs", "25", "--record", "lg",
+        "--resume"},
+       "longroom: lg was begun with other teams or settings (format=league rounds=1 overs=25 "
+       "pitch=2 teams=BRM,KES,THR,DUS seed=31); give the same ones to resume it\n"},
+      {"another name",
+       {"BRM", "KES", "THR", "DUS", "--format", "league", "--overs", "25", "--record", "lh",
+        "--resume"},
+       "longroom: there is no stopped recording of lh to resume (no lh.journal in the data "
+       "folder)\n"},
+      {"with --force",
+       {"BRM", "KES", "--record", "lg", "--resume", "--force"},
+       "longroom: --resume finishes a recording that stopped and --force begins it again: give "
+       "one of them\n"},
+      {"without --record", {"BRM", "KES", "--resume"}, "longroom: --resume is for --record\n"},
+  };
+  recordAndStop(scratch_, 2, false);
+  const auto before = recordingFiles(scratch_);
+  for (const RefusedResume& c : cases) {
+    SCOPED_TRACE(c.what);
+    const TournamentRun run = runTournament(scratch_.path(), c.words);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(recordingFiles(scratch_), before);
+  }
+  // Without a seed the journal's is taken: the same settings resume.
+  std::vector<std::string> seedless = kWords;
+  seedless.erase(seedless.begin() + 8, seedless.begin() + 10);
+  const TournamentRun resumed = runTournament(scratch_.path(), with(seedless, "--resume"));
+  ASSERT_EQ(resumed.status, 0) << resumed.err;
+  EXPECT_EQ(recordingFiles(scratch_), recordingFiles(reference_));
+}
+
+TEST(RecordJournal, KeepsWhatItIsToldAndRefusesWhatItDidNotWrite) {
+  ScratchDir scratch;
+  const DataDir dir(scratch.path());
+  RecordJournal journal(dir, "cup", "format=cup teams=A,B", 7,
+                        {{"A", "A.src", std::string("\0\x01\xff", 3)}, {"B", "b.src", "bee"}});
+  journal.beginUpdates(3, {{"A.src", true, 1, 0xffffffffffffffffULL}, {"b.src", false, 0, 0}});
+  std::string error;
+  std::optional<RecordJournal> read = RecordJournal::read(dir, "cup", error);
+  ASSERT_TRUE(read.has_value()) << error;
+  EXPECT_EQ(read->settings(), "format=cup teams=A,B");
+  EXPECT_EQ(read->seed(), 7u);
+  ASSERT_EQ(read->teams().size(), 2u);
+  EXPECT_EQ(read->teams()[0].bytes, std::string("\0\x01\xff", 3));
+  EXPECT_EQ(read->teams()[1].file, "b.src");
+  EXPECT_EQ(read->lastDone(), 2);
+  EXPECT_EQ(read->updating(), 3);
+  ASSERT_EQ(read->updates().size(), 2u);
+  EXPECT_EQ(read->updates()[0].after, 0xffffffffffffffffULL);
+  EXPECT_FALSE(read->updates()[1].made);
+
+  journal.updatesDone(3);
+  read = RecordJournal::read(dir, "cup", error);
+  ASSERT_TRUE(read.has_value()) << error;
+  EXPECT_EQ(read->lastDone(), 3);
+  EXPECT_EQ(read->updating(), 0);
+  EXPECT_TRUE(read->updates().empty());
+
+  const std::string whole = scratch.read("cup.journal");
+  for (const std::string& spoilt :
+       {whole.substr(0, whole.size() - 4), whole + "extra line\n",
+        std::string("longroom tournament journal 2\n") + whole.substr(whole.find('\n') + 1)}) {
+    scratch.write("cup.journal", spoilt);
+    error.clear();
+    EXPECT_FALSE(RecordJournal::read(dir, "cup", error).has_value());
+    EXPECT_EQ(error,
+              "longroom: cup.journal cannot be read as the journal of a recorded tournament");
+  }
+
+  journal.finish();
+  error.clear();
+  EXPECT_FALSE(RecordJournal::read(dir, "cup", error).has_value());
+  EXPECT_EQ(error, "");
+}
+
+}  // namespace
+}  // namespace longroom
