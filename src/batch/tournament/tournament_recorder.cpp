@@ -136,18 +136,28 @@ void TournamentRecorder::matchEnded(const MatchState& m, const FixtureResult&) {
 }
 
 void TournamentRecorder::finishUpdates() const {
-  const TeamFile* files[] = {&team1_, &team2_};
   const std::vector<TeamFileUpdate>& updates = journal_.updates();
+  const int sides[] = {side1_, side2_};
   for (std::size_t i = 0; i < updates.size(); ++i) {
-    const TeamFileUpdate& update = updates[i];
-    const int side = i == 0 ? side1_ : side2_;
-    if (updates.size() != 2 || update.file != sides_[static_cast<std::size_t>(side)].file) {
+    if (updates.size() != 2 || updates[i].file != sides_[static_cast<std::size_t>(sides[i])].file) {
       throw std::runtime_error("the journal of " + name_ + " does not match its match " +
                                std::to_string(number_));
     }
-    if (!update.made || !isTeamFile(dir_, update.file)) continue;
+  }
+  const auto reached = [this](const TeamFileUpdate& update) {
+    return update.made && isTeamFile(dir_, update.file) &&
+           contentHash(TeamFile::read(dir_, update.file).bytes()) == update.after;
+  };
+  // Team 1's file is replaced first: once team 2's holds the match, so did team 1's, whatever
+  // has become of it since.
+  const bool secondReached = reached(updates[1]);
+  const TeamFile* files[] = {&team1_, &team2_};
+  for (std::size_t i = 0; i < updates.size(); ++i) {
+    const TeamFileUpdate& update = updates[i];
+    if (!update.made || !isTeamFile(dir_, update.file) || secondReached || reached(update)) {
+      continue;
+    }
     const std::uint64_t now = contentHash(TeamFile::read(dir_, update.file).bytes());
-    if (now == update.after) continue;
     if (now != update.before || contentHash(files[i]->bytes()) != update.after) {
       throw std::runtime_error(update.file + " has changed since the recording stopped, so " +
                                "whether match " + std::to_string(number_) +

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/text.h"
 #include "batch/tournament/record_journal.h"
 #include "batch/tournament/recording_start.h"
 #include "batch/tournament/tournament_fixture.h"
@@ -39,19 +40,34 @@ std::map<std::string, std::string> recordingFiles(const ScratchDir& scratch) {
   return files;
 }
 
-// The command's recording, stopped by an exception once match `stopAfter` has ended; with
-// `betweenFiles` the stop comes between the two team files of that match, as a kill there leaves
-// it: the journal still updating the match, team 1's file updated and team 2's not.
+// Where in match `stopAfter` the recording stops: once its journal says it is done, between its
+// two team files (team 1's updated, team 2's not), or after both before the journal says so.
+enum class StopAt { kAfterTheMatch, kBetweenTheFiles, kBeforeTheJournalSaysSo };
+
+const char* nameOf(StopAt at) {
+  switch (at) {
+    case StopAt::kAfterTheMatch:
+      return "after the match";
+    case StopAt::kBetweenTheFiles:
+      return "between the files";
+    case StopAt::kBeforeTheJournalSaysSo:
+      return "before the journal says so";
+  }
+  return "";
+}
+
+// The command's recording, stopped by an exception in match `stopAfter`, leaving the folder and
+// the journal as a kill at that point leaves them.
 class StoppingFollower : public MatchFollower {
  public:
   StoppingFollower(TournamentRecorder& recorder, RecordJournal& journal, const DataDir& dir,
-                   const std::vector<BatchSide>& sides, int stopAfter, bool betweenFiles)
+                   const std::vector<BatchSide>& sides, int stopAfter, StopAt at)
       : recorder_(recorder),
         journal_(journal),
         dir_(dir),
         sides_(sides),
         stopAfter_(stopAfter),
-        betweenFiles_(betweenFiles) {}
+        at_(at) {}
 
   void matchStarts(int number, int team1, int team2, MatchWatch& watch) override {
     file1_ = sides_[static_cast<std::size_t>(team1)].file;
@@ -64,13 +80,13 @@ class StoppingFollower : public MatchFollower {
   void matchEnded(const MatchState& m, const FixtureResult& result) override {
     recorder_.matchEnded(m, result);
     if (++played_ < stopAfter_) return;
-    if (betweenFiles_) {
+    if (at_ != StopAt::kAfterTheMatch) {
       const std::string after1 = TeamFile::read(dir_, file1_).bytes();
       const std::string after2 = TeamFile::read(dir_, file2_).bytes();
       journal_.beginUpdates(played_, {{file1_, true, contentHash(before1_), contentHash(after1)},
                                       {file2_, true, contentHash(before2_), contentHash(after2)}});
-      TeamFile(before2_).save(dir_, file2_);
     }
+    if (at_ == StopAt::kBetweenTheFiles) TeamFile(before2_).save(dir_, file2_);
     throw Stopped{};
   }
 
@@ -80,13 +96,13 @@ class StoppingFollower : public MatchFollower {
   const DataDir& dir_;
   const std::vector<BatchSide>& sides_;
   int stopAfter_;
-  bool betweenFiles_;
+  StopAt at_;
   int played_ = 0;
   std::string file1_, file2_, before1_, before2_;
 };
 
 // Records kWords into `scratch` as the command does, and stops as StoppingFollower does.
-void recordAndStop(const ScratchDir& scratch, int stopAfter, bool betweenFiles) {
+void recordAndStop(const ScratchDir& scratch, int stopAfter, StopAt at) {
   const DataDir dir(scratch.path());
   std::string error;
   const TournamentOptions options = *parseTournamentOptions(kWords, error);
@@ -98,7 +114,7 @@ void recordAndStop(const ScratchDir& scratch, int stopAfter, bool betweenFiles) 
   const std::vector<BatchSide> sides = sidesOfJournal(journal);
   VirtualClock clock;
   TournamentRecorder recorder(dir, "lg", sides, clock, journal);
-  StoppingFollower stopping(recorder, journal, dir, sides, stopAfter, betweenFiles);
+  StoppingFollower stopping(recorder, journal, dir, sides, stopAfter, at);
   EXPECT_THROW(playTournamentOnce(sides, plan, &stopping), Stopped);
 }
 
@@ -118,12 +134,13 @@ class ResumedRecording : public ::testing::Test {
 // Stopped after a match, or between the team files of one, a recording finished with --resume
 // leaves the folder exactly as one that was never stopped: no match counted twice or missed.
 TEST_F(ResumedRecording, EndsAsARecordingThatNeverStopped) {
-  for (const bool betweenFiles : {false, true}) {
+  for (const StopAt at :
+       {StopAt::kAfterTheMatch, StopAt::kBetweenTheFiles, StopAt::kBeforeTheJournalSaysSo}) {
     for (const int stopAfter : {1, 4, 6}) {
-      SCOPED_TRACE(std::to_string(stopAfter) + (betweenFiles ? " between the files" : ""));
+      SCOPED_TRACE("match " + std::to_string(stopAfter) + ", " + nameOf(at));
       ScratchDir scratch;
       installTeams(DataDir(scratch.path()), 4);
-      recordAndStop(scratch, stopAfter, betweenFiles);
+      recordAndStop(scratch, stopAfter, at);
       ASSERT_TRUE(scratch.has("lg.journal"));
       EXPECT_NE(recordingFiles(scratch), recordingFiles(reference_));
       const TournamentRun resumed = runTournament(scratch.path(), with(kWords, "--resume"));
@@ -135,7 +152,7 @@ TEST_F(ResumedRecording, EndsAsARecordingThatNeverStopped) {
 }
 
 TEST_F(ResumedRecording, IsOfferedWhenTheSameRecordingIsAskedForAgain) {
-  recordAndStop(scratch_, 2, false);
+  recordAndStop(scratch_, 2, StopAt::kAfterTheMatch);
   const TournamentRun again = runTournament(scratch_.path(), kWords);
   EXPECT_EQ(again.status, 2);
   EXPECT_EQ(again.err,
@@ -146,14 +163,14 @@ TEST_F(ResumedRecording, IsOfferedWhenTheSameRecordingIsAskedForAgain) {
 // Begun again with --force, the recording starts from the teams as they are now, as before; its
 // fresh journal then finishes like any other.
 TEST_F(ResumedRecording, BegunAgainWithForceKeepsNoJournalOfTheStoppedOne) {
-  recordAndStop(scratch_, 2, false);
+  recordAndStop(scratch_, 2, StopAt::kAfterTheMatch);
   const TournamentRun again = runTournament(scratch_.path(), with(kWords, "--force"));
   ASSERT_EQ(again.status, 0) << again.err;
   EXPECT_FALSE(scratch_.has("lg.journal"));
 }
 
 TEST_F(ResumedRecording, RefusesATeamFileChangedWhereTheStopLeftItUndecided) {
-  recordAndStop(scratch_, 3, true);
+  recordAndStop(scratch_, 3, StopAt::kBetweenTheFiles);
   const DataDir dir(scratch_.path());
   // Another match counted in one of the two files since: whether match 3 reached it is unknown.
   std::string error;
@@ -173,6 +190,29 @@ TEST_F(ResumedRecording, RefusesATeamFileChangedWhereTheStopLeftItUndecided) {
                              " has changed since the recording stopped, so whether match 3 was "
                              "counted in it cannot be told\n");
   EXPECT_EQ(recordingFiles(scratch_), before);
+}
+
+// A kill after both team files of a match and before the journal said so, and team 1's file
+// changed since (a match of the game, say): team 2's file holds the match, so team 1's did first.
+TEST_F(ResumedRecording, TakesTeamOnesFileAsUpdatedOnceTeamTwosIs) {
+  recordAndStop(scratch_, 3, StopAt::kBeforeTheJournalSaysSo);
+  const DataDir dir(scratch_.path());
+  std::string error;
+  const std::string file = RecordJournal::read(dir, "lg", error)->updates()[0].file;
+  TeamFile changed = TeamFile::read(dir, file);
+  TeamRecord header = changed.record(kHeaderRecord);
+  header.name = TeamRecord::field("Renamed Meanwhile", 20);
+  changed.setRecord(kHeaderRecord, header);
+  changed.save(dir, file);
+
+  const TournamentRun resumed = runTournament(scratch_.path(), with(kWords, "--resume"));
+  ASSERT_EQ(resumed.status, 0) << resumed.err;
+  EXPECT_EQ(resumed.out, uninterrupted_.out);
+  EXPECT_EQ(text(TeamFile::read(dir, file).record(kHeaderRecord).name), "Renamed Meanwhile");
+  auto files = recordingFiles(scratch_), reference = recordingFiles(reference_);
+  files.erase(file);
+  reference.erase(file);
+  EXPECT_EQ(files, reference);
 }
 
 struct RefusedResume {
@@ -209,7 +249,7 @@ TEST_F(ResumedRecording, IsRefusedWhereThereIsNothingToFinishOrTheSettingsDiffer
        "one of them\n"},
       {"without --record", {"BRM", "KES", "--resume"}, "longroom: --resume is for --record\n"},
   };
-  recordAndStop(scratch_, 2, false);
+  recordAndStop(scratch_, 2, StopAt::kAfterTheMatch);
   const auto before = recordingFiles(scratch_);
   for (const RefusedResume& c : cases) {
     SCOPED_TRACE(c.what);
