@@ -121,8 +121,9 @@ std::optional<RecordJournal> RecordJournal::read(const DataDir& dir, const std::
     } else if (kind == "done") {
       if (!(words >> journal.lastDone_) || journal.lastDone_ < 0) return spoilt();
     } else if (kind == "updating") {
-      if (!(words >> journal.updating_ >> updatesLeft) || journal.updating_ < 1 ||
-          updatesLeft > 2) {
+      // A match's updates are of its two team files, after the match before it is done.
+      if (!(words >> journal.updating_ >> updatesLeft) ||
+          journal.updating_ != journal.lastDone_ + 1 || updatesLeft != 2) {
         return spoilt();
       }
     } else if (kind == "update") {

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -127,10 +128,7 @@ void TournamentRecorder::matchEnded(const MatchState& m, const FixtureResult&) {
   }
   journal_.beginUpdates(number_, updates);
   for (std::size_t i = 0; i < updates.size(); ++i) {
-    if (!updates[i].made) continue;
-    if (!sides[i].file->save(dir_, updates[i].file)) {
-      throw std::runtime_error("could not write " + updates[i].file);
-    }
+    if (updates[i].made) saveTeam(*sides[i].file, updates[i].file);
   }
   journal_.updatesDone(number_);
 }
@@ -138,34 +136,29 @@ void TournamentRecorder::matchEnded(const MatchState& m, const FixtureResult&) {
 void TournamentRecorder::finishUpdates() const {
   const std::vector<TeamFileUpdate>& updates = journal_.updates();
   const int sides[] = {side1_, side2_};
-  for (std::size_t i = 0; i < updates.size(); ++i) {
+  const TeamFile* files[] = {&team1_, &team2_};
+  // What each file holds now, for a file the match would have updated that is still a team file.
+  std::optional<std::uint64_t> now[2];
+  for (std::size_t i = 0; i < 2; ++i) {
     if (updates.size() != 2 || updates[i].file != sides_[static_cast<std::size_t>(sides[i])].file) {
       throw std::runtime_error("the journal of " + name_ + " does not match its match " +
                                std::to_string(number_));
     }
+    if (updates[i].made && isTeamFile(dir_, updates[i].file)) {
+      now[i] = contentHash(TeamFile::read(dir_, updates[i].file).bytes());
+    }
   }
-  const auto reached = [this](const TeamFileUpdate& update) {
-    return update.made && isTeamFile(dir_, update.file) &&
-           contentHash(TeamFile::read(dir_, update.file).bytes()) == update.after;
-  };
   // Team 1's file is replaced first: once team 2's holds the match, so did team 1's, whatever
   // has become of it since.
-  const bool secondReached = reached(updates[1]);
-  const TeamFile* files[] = {&team1_, &team2_};
-  for (std::size_t i = 0; i < updates.size(); ++i) {
-    const TeamFileUpdate& update = updates[i];
-    if (!update.made || !isTeamFile(dir_, update.file) || secondReached || reached(update)) {
-      continue;
-    }
-    const std::uint64_t now = contentHash(TeamFile::read(dir_, update.file).bytes());
-    if (now != update.before || contentHash(files[i]->bytes()) != update.after) {
-      throw std::runtime_error(update.file + " has changed since the recording stopped, so " +
+  const bool secondReached = now[1] == updates[1].after;
+  for (std::size_t i = 0; i < 2; ++i) {
+    if (!now[i] || secondReached || *now[i] == updates[i].after) continue;
+    if (*now[i] != updates[i].before || contentHash(files[i]->bytes()) != updates[i].after) {
+      throw std::runtime_error(updates[i].file + " has changed since the recording stopped, so " +
                                "whether match " + std::to_string(number_) +
                                " was counted in it cannot be told");
     }
-    if (!files[i]->save(dir_, update.file)) {
-      throw std::runtime_error("could not write " + update.file);
-    }
+    saveTeam(*files[i], updates[i].file);
   }
   journal_.updatesDone(number_);
 }
@@ -181,6 +174,10 @@ std::string TournamentRecorder::scratchFile(const std::string& name) const {
                              std::to_string(number_) + " in " + scratchPath_.string());
   }
   return *content;
+}
+
+void TournamentRecorder::saveTeam(const TeamFile& team, const std::string& file) const {
+  if (!team.save(dir_, file)) throw std::runtime_error("could not write " + file);
 }
 
 void TournamentRecorder::write(const std::string& file, const std::string& content) const {
