@@ -20,6 +20,11 @@ bool plainName(const std::string& name) {
   });
 }
 
+// NAME.txt would stand for one of the game's own text files, which a recording leaves alone.
+bool gameTextFile(const std::string& lowerName) {
+  return lowerName == "score" || lowerName == "comm" || lowerName == "flssrc";
+}
+
 std::size_t digitsOf(int number) { return std::max<std::size_t>(2, std::to_string(number).size()); }
 
 // NAME.txt, NAME.journal, or NAME-digits.sct, .scc or .json, compared in lower case.
@@ -50,6 +55,11 @@ bool recordNameAllowed(const DataDir& dir, const std::string& name, int fixtures
                        std::string& error) {
   if (!plainName(name)) {
     error = "longroom: --record needs a plain name of letters, digits, - and _, not '" + name + "'";
+    return false;
+  }
+  if (gameTextFile(toLower(name))) {
+    error = "longroom: --record " + name + " would write the standings over " + toLower(name) +
+            ".txt, a file of the game's own; give another name";
     return false;
   }
   const std::size_t longest = kViewerNameLength - 1 - digitsOf(fixtures);

@@ -58,6 +58,8 @@ TEST(TournamentCommand, BadInputGivesOneLineAndStatusTwoAndWritesNothing) {
       {{"BRM", "KES", "--record", "a b"}, "--record needs a plain name"},
       {{"BRM", "KES", "--record", "-x"}, "--record needs a plain name"},
       {{"BRM", "KES", "--record", "sixsix"}, "--record sixsix is too long"},
+      {{"BRM", "KES", "--record", "score"}, "would write the standings over score.txt"},
+      {{"BRM", "KES", "--record", "Comm", "--force"}, "would write the standings over comm.txt"},
       {{"BRM", "KES", "--runs"}, "--runs needs a value"},
       {{"BRM", "KES", "--fast"}, "unknown option '--fast'"},
       {{"all", "BRM"}, "all names every team of the folder and stands alone"},
