@@ -8,6 +8,7 @@
 
 #include "app/command_line.h"
 #include "base/clock.h"
+#include "batch/printed_output.h"
 #include "batch/simulate_command.h"
 #include "batch/simulate_options.h"
 #include "batch/tournament/tournament_command.h"
@@ -36,13 +37,11 @@ int main(int argc, char** argv) {
   auto cl = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
   if (!cl) return fail(error);
   if (cl->help) {
-    std::printf("%s\n%s\n%s\n", kUsage, kSimulateUsage, kTournamentUsage);
-    return 0;
+    return printOutput(
+        stdout, stderr,
+        std::string(kUsage) + "\n" + kSimulateUsage + "\n" + kTournamentUsage + "\n");
   }
-  if (cl->version) {
-    std::printf("%s\n", kVersion);
-    return 0;
-  }
+  if (cl->version) return printOutput(stdout, stderr, std::string(kVersion) + "\n");
   if (cl->simulate) {
     SystemClock clock;
     return runSimulateCommand(*cl->simulate, cl->dataDir, cl->seed, clock, stdout, stderr,

@@ -7,6 +7,7 @@
 #include "base/clock.h"
 #include "batch/batch_teams.h"
 #include "batch/export_folder.h"
+#include "batch/printed_output.h"
 #include "batch/progress_bar.h"
 #include "batch/report_json.h"
 #include "batch/report_text.h"
@@ -69,14 +70,13 @@ int runSimulateCommand(const std::vector<std::string>& words, const std::string&
     return 1;
   }
   const std::string text = options->json ? reportJson(report) + "\n" : reportText(report);
-  std::fputs(text.c_str(), out);
-  const bool reported = std::fflush(out) == 0;
+  const int status = printOutput(out, err, text);
   if (exportTo && exportTo->unwritten > 0) {
     std::fprintf(err, "longroom: %ld of the %ld matches could not be written to %s\n",
                  exportTo->unwritten.load(), plan.matches, exportTo->folder.c_str());
     return 1;
   }
-  return reported ? 0 : 1;
+  return status;
 }
 
 }  // namespace longroom

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "base/clock.h"
+#include "batch/printed_output.h"
 #include "batch/progress_bar.h"
 #include "batch/tournament/record_journal.h"
 #include "batch/tournament/record_name.h"
@@ -26,11 +27,6 @@ namespace {
 int fail(std::FILE* err, const std::string& message) {
   std::fprintf(err, "%s\n", message.c_str());
   return 2;
-}
-
-int print(std::FILE* out, const std::string& text) {
-  std::fputs(text.c_str(), out);
-  return std::fflush(out) == 0 ? 0 : 1;
 }
 
 }  // namespace
@@ -84,13 +80,14 @@ int runTournamentCommand(const std::vector<std::string>& words, const std::strin
       } else {
         tally = runTournaments(*sides, plan);
       }
-      return print(out,
-                   options->json ? tallyJson(heading, tally) + "\n" : tallyText(heading, tally));
+      return printOutput(
+          out, err, options->json ? tallyJson(heading, tally) + "\n" : tallyText(heading, tally));
     }
     if (!options->recordName) {
       const PlayedTournament played = playTournamentOnce(*sides, plan);
-      return print(out, options->json ? tournamentJson(heading, played) + "\n"
-                                      : tournamentText(heading, played));
+      return printOutput(
+          out, err,
+          options->json ? tournamentJson(heading, played) + "\n" : tournamentText(heading, played));
     }
     // Held while the tournament is recorded: the game and other recorders keep off the folder.
     std::optional<FolderLock> lock = FolderLock::take(dir, error);
@@ -112,7 +109,7 @@ int runTournamentCommand(const std::vector<std::string>& words, const std::strin
     const std::string text = tournamentText(heading, played);
     recorder.writeStandings(text);
     journal.finish();
-    return print(out, options->json ? tournamentJson(heading, played) + "\n" : text);
+    return printOutput(out, err, options->json ? tournamentJson(heading, played) + "\n" : text);
   } catch (const std::exception& e) {
     std::fprintf(err, "longroom: the tournament stopped: %s\n", e.what());
     return 1;

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "support/virtual_session.h"
+
+namespace longroom {
+namespace {
+
+using testing::ScratchDir;
+
+// The standard error and the exit status of the real program run with its standard output on a
+// full disk.
+std::string runOnFullDisk(const std::string& args) {
+  const std::string command =
+      std::string(LONGROOM_BINARY) + " " + args + " 2>&1 >/dev/full; echo \"rc=$?\"";
+  FILE* p = ::popen(command.c_str(), "r");
+  std::string out;
+  char buf[512];
+  while (std::fgets(buf, sizeof buf, p)) out += buf;
+  ::pclose(p);
+  return out;
+}
+
+TEST(StandardOutput, AnAnswerThatCannotBeWrittenIsSaidAndEndsWithStatusOne) {
+  ScratchDir data;
+  const std::string dir = "--dir " + data.path().string();
+  const std::string forms[] = {
+      "--help",
+      "--version",
+      dir + " simulate BRM DUS --matches 2 --overs 25 --seed 3",
+      dir + " simulate BRM DUS --matches 2 --overs 25 --seed 3 --json",
+      dir + " tournament BRM DUS KES --overs 25 --seed 3",
+      dir + " tournament BRM DUS --runs 3 --overs 25 --seed 3 --threads 2",
+  };
+  for (const std::string& args : forms) {
+    SCOPED_TRACE(args);
+    const std::string out = runOnFullDisk(args);
+    EXPECT_NE(out.find("longroom: the standard output could not be written (No space left on "
+                       "device)\nrc=1\n"),
+              std::string::npos)
+        << out;
+  }
+}
+
+}  // namespace
+}  // namespace longroom
