@@ -156,7 +156,8 @@ std::vector<std::string> DataDir::readLines(std::string_view name) const {
 
 bool DataDir::replaceAtomically(std::string_view name, std::string_view content) const {
   if (!isSafeName(name)) return false;
-  if (!writeAndRename(targetName(name), content)) {
+  const std::string target = targetName(name);
+  if (!writeAndRename(target, content, target)) {
     markUnwritten(name);
     return false;
   }
@@ -169,7 +170,7 @@ bool DataDir::replaceUnderExactName(std::string_view name, std::string_view cont
   const std::string variant = targetName(name);
   const std::string exact(name);
   if ((variant != exact && entryKind(root_ / variant) == EntryKind::kOther) ||
-      !writeAndRename(exact, content)) {
+      !writeAndRename(exact, content, variant)) {
     markUnwritten(name);
     return false;
   }
@@ -205,16 +206,25 @@ void DataDir::noteWritten(std::string_view name) const {
   journal_->stale.erase(toLower(name));
 }
 
-bool DataDir::writeAndRename(const std::string& target, std::string_view content) const {
+bool DataDir::writeAndRename(const std::string& target, std::string_view content,
+                             const std::string& replaced) const {
   // A link, a pipe or a folder under the name is not replaced.
   if (entryKind(root_ / target) == EntryKind::kOther) return false;
+  // The file replaced keeps its permissions, and one this user may not write is left as it is,
+  // as writing it in place would.
+  std::optional<mode_t> keptMode;
+  if (struct stat old{}; ::lstat((root_ / replaced).c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+    if (::faccessat(AT_FDCWD, (root_ / replaced).c_str(), W_OK, AT_EACCESS) != 0) return false;
+    keptMode = old.st_mode & 07777;
+  }
   static std::mt19937_64 salt{std::random_device{}()};
   std::string tempName = ".longroom-" + std::to_string(::getpid()) + "-" +
                          std::to_string(salt() % 1000000000) + ".tmp";
   fs::path tempPath = root_ / tempName;
   int fd = openRegularFile(tempName, O_WRONLY | O_CREAT | O_EXCL);
   if (fd < 0) return false;
-  bool ok = writeFully(fd, content) && ::fsync(fd) == 0;
+  bool ok =
+      (!keptMode || ::fchmod(fd, *keptMode) == 0) && writeFully(fd, content) && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   if (ok) ok = ::rename(tempPath.c_str(), (root_ / target).c_str()) == 0;
   if (!ok) {

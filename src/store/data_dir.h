@@ -47,7 +47,8 @@ class DataDir {
   // ends a line); a missing file has no lines.
   std::vector<std::string> readLines(std::string_view name) const;
   // Replaces (or creates) the file atomically: temporary file in the folder, flush, rename.
-  // Returns false when it could not be written; the old content then stays.
+  // Returns false when it could not be written; the old content then stays. The new file keeps
+  // the permissions of the one it replaces, and a file this user may not write is not replaced.
   bool replaceAtomically(std::string_view name, std::string_view content) const;
   // The same, but the file ends up under exactly this name: a case variant it replaces is
   // removed rather than kept under its old spelling.
@@ -91,8 +92,10 @@ class DataDir {
 
   // Where a new file of this name goes: the resolved name when a case variant exists.
   std::string targetName(std::string_view name) const;
-  // Writes the content to a temporary file and renames it to `target`.
-  bool writeAndRename(const std::string& target, std::string_view content) const;
+  // Writes the content to a temporary file and renames it to `target`; `replaced` is the file
+  // it stands in for (the target itself, or a case variant of it), whose permissions it keeps.
+  bool writeAndRename(const std::string& target, std::string_view content,
+                      const std::string& replaced) const;
   std::filesystem::path root_;
   // Shared by copies of the folder, so every copy knows what could not be written.
   std::shared_ptr<WriteJournal> journal_;

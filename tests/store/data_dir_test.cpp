@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -166,6 +167,48 @@ TEST(DataDir, AFileThatCouldNotBeWrittenIsNamedAndNotAppendedTo) {
   EXPECT_EQ(s.read("score.txt"), "this match\r\nmore\r\n");
   dir.clearUnwrittenFiles();
   EXPECT_TRUE(dir.unwrittenFiles().empty());
+}
+
+// A replaced file keeps its permissions: a private team file stays private. One this user may
+// not write (a read-only file) is left as it is, as writing it in place would leave it.
+TEST(DataDir, AReplacementKeepsThePermissionsAndLeavesAReadOnlyFile) {
+  ScratchDir s;
+  DataDir dir(s.path());
+  auto modeOf = [&](const char* name) {
+    struct stat st {};
+    EXPECT_EQ(::stat((s.path() / name).c_str(), &st), 0) << name;
+    return st.st_mode & 07777;
+  };
+  s.write("BRM.src", "old");
+  ::chmod((s.path() / "BRM.src").c_str(), 0600);
+  EXPECT_TRUE(dir.replaceAtomically("BRM.src", "new"));
+  EXPECT_EQ(s.read("BRM.src"), "new");
+  EXPECT_EQ(modeOf("BRM.src"), 0600u);
+  s.write("kes.src", "old");
+  ::chmod((s.path() / "kes.src").c_str(), 0640);
+  EXPECT_TRUE(dir.replaceUnderExactName("KES.src", "new"));
+  EXPECT_FALSE(s.has("kes.src"));
+  EXPECT_EQ(modeOf("KES.src"), 0640u);
+
+  // Root may write any file, so the read-only one is tried as an unprivileged user.
+  s.write("RDO.src", "kept");
+  ::chmod((s.path() / "RDO.src").c_str(), 0444);
+  ::chmod(s.path().c_str(), 0777);
+  pid_t child = ::fork();
+  if (child == 0) {
+    if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+    DataDir asUser(s.path());
+    bool refused = !asUser.replaceAtomically("RDO.src", "replaced") &&
+                   !asUser.replaceUnderExactName("rdo.SRC", "replaced");
+    ::_exit(refused ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "a read-only file was replaced";
+  EXPECT_EQ(s.read("RDO.src"), "kept");
+  EXPECT_FALSE(s.has("rdo.SRC"));
+  EXPECT_EQ(modeOf("RDO.src"), 0444u);
 }
 
 TEST(DataDir, ReadsOnlyTheStartOfAHugeFile) {
