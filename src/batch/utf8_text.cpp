@@ -6,7 +6,8 @@ namespace longroom {
 
 std::string utf8Of(std::string_view cp437Text) {
   std::string out;
-  for (unsigned char byte : cp437Text) appendUtf8(out, byte < 0x80 ? byte : cp437ToUnicode(byte));
+  // A control character shows as its glyph, as on the screen: never a code the terminal obeys.
+  for (unsigned char byte : cp437Text) appendUtf8(out, cp437ToUnicode(byte));
   return out;
 }
 

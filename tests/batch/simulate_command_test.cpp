@@ -118,6 +118,37 @@ TEST(SimulateCommand, WritesNothingAndReportsInTextOrJson) {
   EXPECT_EQ(folderContent(scratch), before);
 }
 
+// A name in a team file may hold any byte. Its control characters reach the terminal as the
+// glyphs the game's screen shows for them, never as codes that would work the terminal.
+TEST(SimulateCommand, ControlCharactersInNamesArePrintedAsTheirGlyphs) {
+  ScratchDir scratch;
+  DataDir dir(scratch.path());
+  writeBothSquads(dir);
+  writeSquadFile(dir, "ENG.src", "\x1b[2J\aEngland", "ENG", 1);
+  updateTeamFile(dir, "ENG.src", [](TeamFile& file) {
+    for (int n = 1; n <= kSlots; ++n) {
+      TeamRecord p = file.record(n);
+      p.name = TeamRecord::field("\x1b]0;" + text(p.name) + "\r", 20);
+      file.setRecord(n, p);
+    }
+  });
+  for (bool json : {false, true}) {
+    SCOPED_TRACE(json ? "json" : "text");
+    std::vector<std::string> words = {"ENG", "WIN", "--matches", "2", "--seed", "3"};
+    if (json) words.push_back("--json");
+    CommandRun run = simulate(scratch, words);
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (char c : run.out) {
+      if (c == '\n') continue;
+      ASSERT_FALSE(static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+          << "a control character " << int(c) << " went out in\n"
+          << run.out;
+    }
+    EXPECT_NE(run.out.find("\u2190[2J\u2022England"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\u2190]0;"), std::string::npos) << run.out;
+  }
+}
+
 // A folder with no team file yet plays the sample teams the game would write at its first start,
 // and stays as it was; once it holds a team, only its own files count.
 TEST(SimulateCommand, AFolderWithoutTeamsPlaysTheSampleTeamsWritingNothing) {
