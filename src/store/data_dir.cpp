@@ -315,8 +315,10 @@ bool DataDir::copyReplacing(std::string_view source, std::string_view target) co
   return replaceAtomically(target, *content);
 }
 
-void DataDir::bareListing(std::string_view extension) const {
-  replaceAtomically("flssrc.txt", joinLines(list(extension)));
+std::vector<std::string> DataDir::bareListing(std::string_view extension) const {
+  std::vector<std::string> names = list(extension);
+  replaceAtomically("flssrc.txt", joinLines(names));
+  return names;
 }
 
 std::optional<std::string> dataFolderProblem(const fs::path& folder) {

@@ -69,8 +69,9 @@ class DataDir {
   // itself is left alone. False when the copy was due and could not be made.
   bool copyReplacing(std::string_view source, std::string_view target) const;
 
-  // Writes the matching names, one per line, to flssrc.txt.
-  void bareListing(std::string_view extension) const;
+  // Writes the matching names, one per line, to flssrc.txt, and returns them: the listing as
+  // written, also when the file could not be written (a full disk).
+  std::vector<std::string> bareListing(std::string_view extension) const;
 
   // The files that could not be written (replaced, appended to or created) since the list was
   // last cleared, each named once, in the order they failed.

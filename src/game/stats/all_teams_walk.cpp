@@ -14,7 +14,6 @@ namespace longroom {
 void allTeamsWalk(Session& s) {
   Console& con = s.con;
   con.cls();
-  s.dir.bareListing(".src");
   BestPerformances records;
   showResultsTable(s);
   // From here the escape flag says whether the pages are skipped and only the records gathered.

@@ -44,7 +44,6 @@ void eraseStatistics(Session& s) {
   if (!s.pickedCode.empty()) {
     offerToClear(s, teamFileName(s.pickedCode));
   } else {
-    s.dir.bareListing(".src");
     const std::vector<std::string> names = teamListing(s.dir);
     con.cls();
     con.print("Do you want to delete all stats (confirming for each team) ");

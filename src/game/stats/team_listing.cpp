@@ -6,7 +6,7 @@
 namespace longroom {
 
 std::vector<std::string> teamListing(const DataDir& dir) {
-  std::vector<std::string> lines = dir.readLines("flssrc.txt");
+  const std::vector<std::string> lines = dir.bareListing(".src");
   std::vector<std::string> names;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].size() > 7) {

@@ -55,8 +55,7 @@ void pickFromWideListing(Session& s) {
 
 void showTeamTable(Session& s) {
   Console& con = s.con;
-  s.dir.bareListing(".src");
-  std::vector<std::string> lines = s.dir.readLines("flssrc.txt");
+  const std::vector<std::string> lines = s.dir.bareListing(".src");
   con.lineBreak();
   const std::pair<int, const char*> headings[] = {{4, "Code"}, {11, "Team"}, {34, "P"},
                                                   {41, "W"},   {48, "T"},    {54, "N/R"},

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "console/prompts.h"
+#include "game/stats/team_listing.h"
 #include "store/team_fixture.h"
 #include "support/virtual_session.h"
 
@@ -101,6 +103,20 @@ TEST(ShowTeamTable, PrintsEveryTeamWithItsRecordInItsColumns) {
   EXPECT_EQ(v.con.cursorRow(), 6);
   EXPECT_EQ(v.con.cursorCol(), 1);
   EXPECT_TRUE(v.scratch.has("flssrc.txt"));
+}
+
+// A listing file that cannot be written (a full disk; here a folder in its place) leaves no team
+// out of the table or of the statistics' walk through the teams.
+TEST(ShowTeamTable, ListsEveryTeamWhenTheListingFileCannotBeWritten) {
+  VirtualSession v;
+  writeFixtureTeam(v.dir, "ABC.src", "Alpha Eleven");
+  writeFixtureTeam(v.dir, "XYZ.src", "Ex Wye Zed");
+  std::filesystem::create_directory(v.scratch.path() / "flssrc.txt");
+  showTeamTable(v.session);
+  EXPECT_EQ(v.text(3, 4, 20), "ABC    Alpha Eleven ");
+  EXPECT_EQ(v.text(4, 4, 20), "XYZ    Ex Wye Zed   ");
+  EXPECT_EQ(v.con.cursorRow(), 5);
+  EXPECT_EQ(teamListing(v.dir), (std::vector<std::string>{"ABC.src", "XYZ.src"}));
 }
 
 TEST(ShowTeamTable, AnOverflowingFigureOverwritesToItsRightAndKeepsItsRow) {
