@@ -134,9 +134,9 @@ std::optional<std::string> DataDir::readStart(std::string_view name, std::size_t
   return content;
 }
 
-std::vector<std::string> DataDir::readLines(std::string_view name) const {
+std::vector<std::string> DataDir::readLines(std::string_view name, std::size_t limit) const {
   std::vector<std::string> lines;
-  auto content = readAll(name);
+  auto content = readStart(name, limit);
   if (!content) return lines;
   std::string line;
   const std::string& s = *content;

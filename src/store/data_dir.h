@@ -44,8 +44,9 @@ class DataDir {
   // At most the first `limit` bytes, read no further.
   std::optional<std::string> readStart(std::string_view name, std::size_t limit) const;
   // The text lines of a file (a line ends at LF, a CR before it is dropped, a lone CR also
-  // ends a line); a missing file has no lines.
-  std::vector<std::string> readLines(std::string_view name) const;
+  // ends a line); a missing file has no lines. Only the first `limit` bytes are read.
+  std::vector<std::string> readLines(std::string_view name,
+                                     std::size_t limit = std::string::npos) const;
   // Replaces (or creates) the file atomically: temporary file in the folder, flush, rename.
   // Returns false when it could not be written; the old content then stays. The new file keeps
   // the permissions of the one it replaces, and a file this user may not write is not replaced.

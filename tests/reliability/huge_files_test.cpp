@@ -95,5 +95,60 @@ TEST(HugeFiles, AHugeTeamFileIsReadOnlyAsFarAsItsRecords) {
   EXPECT_NE(report.find("HUG.src is not a team file"), std::string::npos) << report;
 }
 
+// A score file and a commentary file of 3 GB: the viewers show them in part and go on to their
+// questions within a gigabyte, and the deletion removes the whole file.
+TEST(HugeFiles, TheViewersShowAHugeScoreOrCommentaryFileInPart) {
+  ScratchDir data;
+  extendSparse(data, "score.txt");
+  extendSparse(data, "HUGE.sct");
+  extendSparse(data, "HUGE.scc");
+  TmuxTerminal t(underMemoryLimit(std::string(LONGROOM_BINARY) + " --dir " + data.path().string() +
+                                  " --no-sample-teams"),
+                 data.path().string());
+  ASSERT_TRUE(t.available());
+  ASSERT_TRUE(t.waitFor("MAIN OPTIONS MENU")) << "the game did not start";
+  t.send("4");
+  t.send("Enter");
+  ASSERT_TRUE(t.waitFor("1. Display Recentmost Score"));
+  const struct {
+    const char* keys;
+    const char* name;  // typed at the file name prompt, or nothing
+    const char* question;
+  } views[] = {
+      {"1", nullptr, "Do you want to make a save a copy of the scores"},
+      {"2", "huge", "Do you want to make a save a copy of the scores"},
+      {"4", nullptr, "Do you want to make a save a copy of this file"},
+  };
+  for (const auto& v : views) {
+    SCOPED_TRACE(v.keys);
+    t.send(v.keys);
+    if (v.keys[0] == '4') {
+      ASSERT_TRUE(t.waitFor("2. Load Commentary file"));
+      t.send("2");
+      ASSERT_TRUE(t.waitFor("SCORE FILES"));
+      t.sendLiteral("huge");
+      t.send("Enter");
+    } else if (v.name) {
+      ASSERT_TRUE(t.waitFor("SCORE FILES"));
+      t.sendLiteral(v.name);
+      t.send("Enter");
+    }
+    ASSERT_TRUE(t.waitFor(v.question, 30)) << "the viewer did not come to its question";
+    t.send("n");
+    ASSERT_TRUE(t.waitFor("3. Delete Score File"));
+  }
+  t.send("3");
+  ASSERT_TRUE(t.waitFor("Enter Filename"));
+  t.sendLiteral("huge");
+  t.send("Enter");
+  ASSERT_TRUE(t.waitFor("Are you sure you want to delete huge.sct?", 30));
+  t.send("y");
+  ASSERT_TRUE(t.waitFor("FILE DELETED"));
+  EXPECT_FALSE(data.has("HUGE.sct"));
+  EXPECT_TRUE(data.has("HUGE.scc"));
+  t.send("x");
+  EXPECT_TRUE(t.waitFor("1. Display Recentmost Score")) << "the game did not go on";
+}
+
 }  // namespace
 }  // namespace longroom

@@ -72,7 +72,7 @@ void commentaryViewer(Session& s) {
     default:
       return;
   }
-  pageCommentary(con, s.dir.readLines(*file));
+  pageCommentary(con, s.dir.readLines(*file, kLargestShownFile));
   con.lineBreak();
   con.lineBreak();
   con.print("Do you want to make a save a copy of this file ");

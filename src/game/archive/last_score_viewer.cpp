@@ -14,7 +14,7 @@ void showLastScore(Session& s) {
   Console& con = s.con;
   con.cls();
   con.locate(7, 1);
-  pageScoreLines(con, s.dir.readLines("score.txt"));
+  pageScoreLines(con, s.dir.readLines("score.txt", kLargestShownFile));
   con.printAt(14, 1, "Do you want to make a save a copy of the scores ");
   if (yesNo(con) != 1) return;
   con.printAt(15, 1, "Enter Filename: ");

@@ -4,6 +4,7 @@
 
 #include "console/console.h"
 #include "console/prompts.h"
+#include "game/archive/score_pager.h"
 #include "game/common/folder_screens.h"
 #include "game/menu/session.h"
 #include "store/data_dir.h"
@@ -39,7 +40,7 @@ void scoreFileDeletion(Session& s) {
   if (con.flags.escape == 1 || name.empty()) return;
   auto file = s.dir.resolve(name + ".sct");
   if (!file) return;
-  std::vector<std::string> lines = s.dir.readLines(*file);
+  std::vector<std::string> lines = s.dir.readLines(*file, kLargestShownFile);
   con.cls();
   showBeginningAndEnd(con, lines);
   con.printAt(20, 1, "Are you sure you want to delete " + name + ".sct?");

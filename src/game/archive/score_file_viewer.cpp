@@ -16,7 +16,7 @@ void scoreFileViewer(Session& s) {
   if (!file) return;
   con.cls();
   con.locate(7, 1);
-  pageScoreLines(con, s.dir.readLines(*file));
+  pageScoreLines(con, s.dir.readLines(*file, kLargestShownFile));
   con.printAt(14, 1, "Do you want to make a save a copy of the scores ");
   if (yesNo(con) == 1) {
     con.printAt(15, 1, "Enter Filename: ");
