@@ -55,11 +55,20 @@ void askOvers(Session& s, MatchState& m) {
   }
 }
 
+// The row of the setup's messages at a pick: row 23, or row 24 when the pick asks on row 23.
+int pickMessageRow(int tableEndRow) { return promptRowBelowTable(tableEndRow) == 23 ? 24 : 23; }
+
+// A message of the pick, over whatever message its row held.
+void pickMessage(Console& con, const char* message, int row) {
+  clearRow(con, row);
+  centredText(con, message, row);
+}
+
 // The pick below the team table; backing out ends the setup.
-void pickTeam(Session& s) {
+void pickTeam(Session& s, int messageRow) {
   pickBelowTeamTable(s);
   std::string file = teamFileName(s.pickedCode);
-  if (!isTeamFile(s.dir, file)) centredText(s.con, "INVALID OR CORRUPTED TEAM FILE   ", 23);
+  if (!isTeamFile(s.dir, file)) pickMessage(s.con, "INVALID OR CORRUPTED TEAM FILE   ", messageRow);
   if (s.con.flags.escape == 1) throw ReturnToMainMenu{};
 }
 
@@ -67,11 +76,11 @@ constexpr const char* kEmptyPlaces = "THIS TEAM HAS NOT GOT ELEVEN PLAYERS IN PL
 
 // Loads the picked team as side 1 or 2; false, with nothing loaded, when its eleven has an empty
 // place.
-bool loadTeam(Session& s, MatchState& m, int side) {
+bool loadTeam(Session& s, MatchState& m, int side, int messageRow) {
   std::string file = teamFileName(s.pickedCode);
   LoadedSide loaded = loadSide(s.dir, file);
   if (!loaded.fullEleven) {
-    centredText(s.con, kEmptyPlaces, 23);
+    pickMessage(s.con, kEmptyPlaces, messageRow);
     return false;
   }
   std::string resolved = s.dir.resolve(file).value_or(file);
@@ -95,24 +104,26 @@ void chooseTeams(Session& s, MatchState& m) {
   con.printAt(1, 1, controlled ? "SELECT YOUR TEAM" : "SELECT TEAM 1");
   showTeamTable(s);
   int row = con.cursorRow(), col = con.cursorCol();
+  int messageRow = pickMessageRow(row);
   do {
     con.locate(row, col);
-    pickTeam(s);
-  } while (!loadTeam(s, m, 1));
-  clearRow(con, 23);
+    pickTeam(s, messageRow);
+  } while (!loadTeam(s, m, 1, messageRow));
+  clearRow(con, messageRow);
 
   con.cls();
   con.printAt(1, 1, controlled ? "SELECT OPPONENTS" : "SELECT TEAM 2");
   showTeamTable(s);
   row = con.cursorRow();
   col = con.cursorCol();
+  messageRow = pickMessageRow(row);
   for (;;) {
     con.locate(row, col);
-    pickTeam(s);
+    pickTeam(s, messageRow);
     // Codes are the same in any letter case.
     if (toUpper(s.pickedCode) == m.team1Code) {
-      centredText(con, "YOU CANNOT SELECT THE SAME TEAM AS YOURS AND OPPONENT   ", 23);
-    } else if (loadTeam(s, m, 2)) {
+      pickMessage(con, "YOU CANNOT SELECT THE SAME TEAM AS YOURS AND OPPONENT   ", messageRow);
+    } else if (loadTeam(s, m, 2, messageRow)) {
       break;
     }
   }

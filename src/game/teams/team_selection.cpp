@@ -35,7 +35,11 @@ void askForCode(Session& s, int row, int messageRow, int clearedRow) {
     con.printAt(row, 1, "Enter 3 letter code: ");
     s.pickedCode = textField(con, row, 25, 3, "");
     bool valid = isTeamFile(s.dir, teamFileName(s.pickedCode));
-    if (!valid) centredText(con, kInvalidTeamFile, messageRow);
+    if (!valid) {
+      // Over a longer message of the caller's, no piece of it stays.
+      clearRow(con, messageRow);
+      centredText(con, kInvalidTeamFile, messageRow);
+    }
     if (valid || con.flags.escape == 1 || s.teamPickMode == 1) break;
   }
   s.teamPickMode = -1;
@@ -98,15 +102,17 @@ void showTeamTable(Session& s) {
   }
 }
 
+int promptRowBelowTable(int tableEndRow) { return tableEndRow > 20 ? 3 : tableEndRow + 3; }
+
 void pickBelowTeamTable(Session& s) {
-  if (s.con.cursorRow() > 20) {
+  if (promptRowBelowTable(s.con.cursorRow()) == 3) {
     // The table is cleared, so that the listing is never drawn over it.
     for (int row = 2; row <= 25; ++row) clearRow(s.con, row);
     pickFromWideListing(s);
     return;
   }
-  int r = s.con.cursorRow() + 1;
-  askForCode(s, r + 2, r + 2 == 22 ? 23 : 22, r);
+  const int promptRow = promptRowBelowTable(s.con.cursorRow());
+  askForCode(s, promptRow, promptRow == 22 ? 23 : 22, promptRow - 2);
 }
 
 }  // namespace longroom

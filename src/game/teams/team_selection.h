@@ -15,5 +15,8 @@ void pickFromWideListing(Session& session);
 void showTeamTable(Session& session);
 // The same pick, below the team table.
 void pickBelowTeamTable(Session& session);
+// The row the pick below a table that left the cursor on this row asks on (row 3 when it falls
+// back to the wide listing).
+int promptRowBelowTable(int tableEndRow);
 
 }  // namespace longroom

@@ -159,6 +159,44 @@ TEST(MatchSetup, TheSameTeamTwice) {
   EXPECT_NE(g.v.dump().find("Please restart the game with different teams"), std::string::npos);
 }
 
+// With 17 teams in the table the pick asks on row 23, with 16 on row 22. A message of the setup
+// never stands on the prompt's row, and one message over another leaves no piece of it.
+TEST(MatchSetup, MessagesAtThePickKeepOffThePromptAndOffEachOther) {
+  const std::string same = "YOU CANNOT SELECT THE SAME TEAM AS YOURS AND OPPONENT   ";
+  const std::string invalid = "INVALID OR CORRUPTED TEAM FILE   ";
+  auto centred = [](const std::string& message) {
+    return std::string(centredColumn(static_cast<int>(message.size())) - 1, ' ') +
+           trimRight(message);
+  };
+  for (int teams : {17, 16}) {
+    SCOPED_TRACE(std::to_string(teams) + " teams");
+    // England, West Indies and the teams T01, T02, ...
+    auto withTeams = [teams](SetupFixture& x) {
+      for (int t = 1; t <= teams - 2; ++t) {
+        const std::string code = "T" + std::string(t < 10 ? "0" : "") + std::to_string(t);
+        writeSquadFile(x.v.dir, code + ".src", "Team " + code, code, 1);
+      }
+    };
+    SetupFixture f;
+    withTeams(f);
+    const int promptRow = teams == 17 ? 23 : 22;
+    f.v.type("30\rn");
+    f.v.type("eng\r");
+    f.v.type("eng\r");
+    EXPECT_THROW(runMatchSetup(f.v.session, f.m), ScriptExhausted);
+    EXPECT_EQ(trimRight(f.v.row(promptRow)), "Enter 3 letter code:    ...");
+    EXPECT_EQ(trimRight(f.v.row(promptRow + 1)), centred(same));
+
+    SetupFixture g;
+    withTeams(g);
+    g.v.type("30\rneng\reng\rzz\r");
+    EXPECT_THROW(runMatchSetup(g.v.session, g.m), ScriptExhausted);
+    EXPECT_EQ(trimRight(g.v.row(promptRow)), "Enter 3 letter code:    ...");
+    const int invalidRow = promptRow == 22 ? 23 : 22;
+    EXPECT_EQ(trimRight(g.v.row(invalidRow)), centred(invalid));
+  }
+}
+
 // A team whose eleven has an empty place: a new team with six players, and England with its
 // sixth player deleted.
 struct ShortSides : SetupFixture {
