@@ -26,6 +26,12 @@ bool elevenHasAGap(const DataDir& dir, const BatchSide& side, std::string& error
 
 std::optional<BatchSide> loadBatchSide(const DataDir& dir, const std::string& code,
                                        std::string& error) {
+  // A recorded tournament's journal keeps each code as one word.
+  if (!isValidTeamCode(code)) {
+    error = "longroom: '" + code + "' is not a team code (one to three printable characters, " +
+            "none of them a blank, '.', '/' or '\\')";
+    return std::nullopt;
+  }
   const std::string name = teamFileName(code);
   // A folder with no team yet plays the program's own sample teams, as the game would write
   // them at its first start; nothing is written.

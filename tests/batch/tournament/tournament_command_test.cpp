@@ -28,6 +28,13 @@ TEST(TournamentCommand, BadInputGivesOneLineAndStatusTwoAndWritesNothing) {
   gap.save(dir, "GAP.src");
   // Another file of the same team.
   dir.replaceAtomically("BR2.src", scratch.read("BRM.src"));
+  // A team of its own under a file name that is no code.
+  TeamFile spaced = TeamFile::read(dir, "KES.src");
+  TeamRecord spacedHeader = spaced.record(kHeaderRecord);
+  spacedHeader.name = TeamRecord::field("Kestrel Spaced", 20);
+  spacedHeader.batStyle = TeamRecord::field("K S", 20);
+  spaced.setRecord(kHeaderRecord, spacedHeader);
+  spaced.save(dir, "K S.src");
   std::vector<std::string> seventeen = {"--format", "league"};
   for (int i = 0; i < 17; ++i) seventeen.push_back("X" + std::to_string(i));
   const struct {
@@ -37,6 +44,7 @@ TEST(TournamentCommand, BadInputGivesOneLineAndStatusTwoAndWritesNothing) {
       {{"BRM"}, "needs 2 to 16 teams, not 1"},
       {seventeen, "needs 2 to 16 teams, not 17"},
       {{"BRM", "XYZ"}, "there is no team XYZ"},
+      {{"BRM", "K S", "--record", "ks"}, "'K S' is not a team code"},
       {{"BRM", "BAD"}, "BAD.src is not a team file"},
       {{"BRM", "kes", "brm"}, "the team BRM is given twice"},
       {{"BRM", "GAP"}, "GAP.src has no player in place 7 of its eleven"},

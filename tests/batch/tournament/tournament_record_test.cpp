@@ -198,6 +198,26 @@ TEST(RecordedTournament, AnExistingNameIsRefusedUnlessForced) {
   EXPECT_EQ(header(scratch, "BRM.src").matches, 2);
 }
 
+// A file named by no code, such as one copied in by hand as "K S.src", would be written into the
+// journal as two words, and a recording stopped part way could then never be resumed.
+TEST(RecordedTournament, ATeamFileNamedByNoCodeIsRefusedBeforeAnythingIsRecorded) {
+  ScratchDir scratch;
+  DataDir dir(scratch.path());
+  installTeams(dir, 3);
+  TeamFile spaced = TeamFile::read(dir, "KES.src");
+  TeamRecord top = spaced.record(kHeaderRecord);
+  top.name = TeamRecord::field("Kestrel Spaced", 20);
+  top.batStyle = TeamRecord::field("K S", 20);
+  spaced.setRecord(kHeaderRecord, top);
+  spaced.save(dir, "K S.src");
+  ASSERT_TRUE(dir.remove("KES.src"));
+  const auto before = folderContent(scratch);
+  const TournamentRun r = runTournament(scratch.path(), {"all", "--record", "ks", "--seed", "2"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("'K S' is not a team code"), std::string::npos) << r.err;
+  EXPECT_EQ(folderContent(scratch), before);
+}
+
 TEST(RecordedTournament, AFolderInUseIsRefusedBeforeAnythingIsPlayed) {
   ScratchDir scratch;
   const DataDir dir(scratch.path());
