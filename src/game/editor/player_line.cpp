@@ -6,10 +6,30 @@
 
 namespace longroom {
 
+namespace {
+
+constexpr std::size_t kScreenWidth = 80;
+
+// Puts the text at its column of the line: a figure too wide for its picture overwrites what
+// lies to its right, as on the screen, and never moves the columns after it.
+void putAt(std::string& line, std::size_t column, const std::string& text) {
+  if (line.size() < column - 1 + text.size()) line.resize(column - 1 + text.size(), ' ');
+  line.replace(column - 1, text.size(), text);
+}
+
+}  // namespace
+
 std::string playerLine(int position, const TeamRecord& p) {
-  return formatPicture("##", position) + "  " + padRight(text(p.name), 20) +
-         padRight(text(p.batStyle), 20) + " " + formatPicture("###", p.battingAverage) + "    " +
-         padRight(text(p.bowlStyle), 22) + formatPicture("###", p.bowlingAverage);
+  std::string line;
+  putAt(line, 1, formatPicture("##", position));
+  putAt(line, 5, padRight(text(p.name), 20));
+  putAt(line, 25, padRight(text(p.batStyle), 20));
+  putAt(line, 46, formatPicture("###", p.battingAverage));
+  putAt(line, 53, padRight(text(p.bowlStyle), 22));
+  putAt(line, 75, formatPicture("###", p.bowlingAverage));
+  // One row of the screen, whatever a damaged file holds.
+  if (line.size() > kScreenWidth) line.resize(kScreenWidth);
+  return line;
 }
 
 void playerHeadingLine(Console& con, int row) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/number_format.h"
 #include "console/prompts.h"
 #include "store/team_fixture.h"
 #include "support/virtual_session.h"
@@ -51,6 +52,29 @@ TEST(LineUpList, ListsPlayersInUseWithTheReservesDim) {
   lineUpList(w.session, "ABC", 11);
   EXPECT_EQ(w.text(13, 1, 2), "11");
   EXPECT_EQ(trimRight(w.row(14)), "");
+}
+
+// A damaged file's averages too wide for their columns overwrite what lies to their right, as a
+// figure at its column does, and never push a player's line past the screen's edge: one row
+// each, the title kept on row 1.
+TEST(LineUpList, AveragesTooWideForTheirColumnsKeepEachPlayerOnHisRow) {
+  VirtualSession v;
+  writeFixtureTeam(v.dir, "ABC.src", "Alpha Eleven");
+  updateTeamFile(v.dir, "ABC.src", [](TeamFile& f) {
+    for (int n = 1; n <= kSquadSize; ++n) {
+      TeamRecord r = f.record(n);
+      r.battingAverage = n % 2 ? 32767 : -32768;
+      r.bowlingAverage = n % 2 ? -32768 : 1234;
+      f.setRecord(n, r);
+    }
+  });
+  lineUpList(v.session, "abc", 18);
+  EXPECT_EQ(trimRight(v.row(1)), "ALPHA ELEVEN Line Up");
+  EXPECT_EQ(v.row(3),
+            " 1  Player 1            Right Handed Batsman %32767 Right Arm Off Spin    %-3276");
+  EXPECT_EQ(trimRight(v.row(4)),
+            " 2  Player 2            Right Handed Batsman %-32768Left Arm Fast         %1234");
+  for (int row = 3; row <= 20; ++row) EXPECT_EQ(v.text(row, 1, 2), formatPicture("##", row - 2));
 }
 
 TEST(BattingOrderChange, SwapMovesStatisticsAndLeavesOtherRecordsByteIdentical) {
