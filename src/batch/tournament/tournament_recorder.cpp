@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <optional>
@@ -72,6 +73,7 @@ void TournamentRecorder::matchStarts(int number, int team1, int team2, MatchWatc
   side2_ = team2;
   scratch_->remove("score.txt");
   scratch_->remove("comm.txt");
+  scratch_->clearUnwrittenFiles();
   date_ = clock_.today();
   deliveries_.clear();
   watch.records = scratch_.get();
@@ -169,7 +171,9 @@ void TournamentRecorder::writeStandings(const std::string& text) const {
 
 std::string TournamentRecorder::scratchFile(const std::string& name) const {
   std::optional<std::string> content = scratch_->readAll(name);
-  if (!content) {
+  // A write that failed part way (a full temporary folder) left the file short of the match.
+  const std::vector<std::string> unwritten = scratch_->unwrittenFiles();
+  if (!content || std::find(unwritten.begin(), unwritten.end(), name) != unwritten.end()) {
     throw std::runtime_error("could not write the " + name + " of match " +
                              std::to_string(number_) + " in " + scratchPath_.string());
   }

@@ -9,7 +9,13 @@
 
 #include "base/random.h"
 #include "batch/batch_match.h"
+#include "batch/tournament/record_journal.h"
+#include "batch/tournament/recording_start.h"
 #include "batch/tournament/tournament_fixture.h"
+#include "batch/tournament/tournament_match.h"
+#include "batch/tournament/tournament_recorder.h"
+#include "batch/tournament/tournament_runs.h"
+#include "batch/tournament/tournament_sides.h"
 #include "engine/match_engine.h"
 #include "game/archive/score_file_viewer.h"
 #include "game/archive/score_pager.h"
@@ -216,6 +222,60 @@ TEST(RecordedTournament, ATeamFileNamedByNoCodeIsRefusedBeforeAnythingIsRecorded
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("'K S' is not a team code"), std::string::npos) << r.err;
   EXPECT_EQ(folderContent(scratch), before);
+}
+
+// The recorder, with the commentary of one match failing to be written after its first innings,
+// as on a full temporary folder.
+class CommentaryLostInMatch : public MatchFollower {
+ public:
+  CommentaryLostInMatch(TournamentRecorder& recorder, int lostIn)
+      : recorder_(recorder), lostIn_(lostIn) {}
+  void matchStarts(int number, int team1, int team2, MatchWatch& watch) override {
+    number_ = number;
+    recorder_.matchStarts(number, team1, team2, watch);
+    records_ = watch.records;
+  }
+  void inningsEnded(const MatchState& m) override {
+    recorder_.inningsEnded(m);
+    if (number_ == lostIn_) records_->markUnwritten("comm.txt");
+  }
+  void matchEnded(const MatchState& m, const FixtureResult& result) override {
+    recorder_.matchEnded(m, result);
+  }
+
+ private:
+  TournamentRecorder& recorder_;
+  int lostIn_;
+  int number_ = 0;
+  const DataDir* records_ = nullptr;
+};
+
+// A match whose score or commentary file could not be written in full stops the tournament and
+// leaves nothing of itself, rather than being recorded cut short.
+TEST(RecordedTournament, AMatchFileWrittenOnlyInPartStopsItAndTheMatchLeavesNothing) {
+  ScratchDir scratch;
+  const DataDir dir(scratch.path());
+  const std::vector<std::string> codes = installTeams(dir, 3);
+  std::string error;
+  const std::vector<BatchSide> sides = *loadTournamentSides(dir, codes, error);
+  TournamentRunsPlan plan;
+  plan.shape = {TournamentFormat::League, 3, 1, 25};
+  plan.seed = 6;
+  VirtualClock clock;
+  RecordJournal journal(dir, "cut", "settings", plan.seed, teamsToKeep(dir, sides));
+  {
+    TournamentRecorder recorder(dir, "cut", sides, clock, journal);
+    CommentaryLostInMatch follower(recorder, 2);
+    EXPECT_THROW(playTournamentOnce(sides, plan, &follower), std::runtime_error);
+  }
+  EXPECT_EQ(journal.lastDone(), 1);
+  EXPECT_TRUE(scratch.has("cut-01.scc"));
+  double played = 0;
+  for (const std::string& code : codes) played += header(scratch, code + ".src").played();
+  EXPECT_EQ(played, 2) << "the careers count the first match only";
+  for (const char* file : {"cut-02.sct", "cut-02.scc", "cut-02.json"}) {
+    EXPECT_FALSE(scratch.has(file)) << file;
+  }
 }
 
 TEST(RecordedTournament, AFolderInUseIsRefusedBeforeAnythingIsPlayed) {
