@@ -223,8 +223,9 @@ bool DataDir::writeAndRename(const std::string& target, std::string_view content
   fs::path tempPath = root_ / tempName;
   int fd = openRegularFile(tempName, O_WRONLY | O_CREAT | O_EXCL);
   if (fd < 0) return false;
-  bool ok =
-      (!keptMode || ::fchmod(fd, *keptMode) == 0) && writeFully(fd, content) && ::fsync(fd) == 0;
+  // Where the file system keeps no permissions (a FAT stick) the new file has its own.
+  if (keptMode) (void)::fchmod(fd, *keptMode);
+  bool ok = writeFully(fd, content) && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   if (ok) ok = ::rename(tempPath.c_str(), (root_ / target).c_str()) == 0;
   if (!ok) {
