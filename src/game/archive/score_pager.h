@@ -9,8 +9,8 @@ namespace longroom {
 
 class Console;
 
-// A match leaves score and commentary files of a hundred kilobytes at most. The viewers read a
-// file up to here, so that a huge one neither exhausts the memory nor scrolls on for hours.
+// A match leaves score and commentary files of some tens of kilobytes. The viewers read a file
+// up to here, so that a huge one neither exhausts the memory nor scrolls on for hours.
 inline constexpr std::size_t kLargestShownFile = std::size_t{1} << 20;
 
 // Prints the lines of a score file from the cursor; each page mark instead waits for a key
