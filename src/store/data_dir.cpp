@@ -54,6 +54,18 @@ bool writeFully(int fd, std::string_view content) {
   return true;
 }
 
+// Copies what is left of one file into another.
+bool copyAll(int in, int out) {
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(in, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) return true;
+    if (!writeFully(out, std::string_view(buffer, static_cast<std::size_t>(n)))) return false;
+  }
+}
+
 }  // namespace
 
 bool DataDir::isSafeName(std::string_view name) {
@@ -157,7 +169,8 @@ std::vector<std::string> DataDir::readLines(std::string_view name, std::size_t l
 bool DataDir::replaceAtomically(std::string_view name, std::string_view content) const {
   if (!isSafeName(name)) return false;
   const std::string target = targetName(name);
-  if (!writeAndRename(target, content, target)) {
+  if (!writeAndRename(
+          target, [&](int fd) { return writeFully(fd, content); }, target)) {
     markUnwritten(name);
     return false;
   }
@@ -170,7 +183,8 @@ bool DataDir::replaceUnderExactName(std::string_view name, std::string_view cont
   const std::string variant = targetName(name);
   const std::string exact(name);
   if ((variant != exact && entryKind(root_ / variant) == EntryKind::kOther) ||
-      !writeAndRename(exact, content, variant)) {
+      !writeAndRename(
+          exact, [&](int fd) { return writeFully(fd, content); }, variant)) {
     markUnwritten(name);
     return false;
   }
@@ -206,7 +220,8 @@ void DataDir::noteWritten(std::string_view name) const {
   journal_->stale.erase(toLower(name));
 }
 
-bool DataDir::writeAndRename(const std::string& target, std::string_view content,
+bool DataDir::writeAndRename(const std::string& target,
+                             const std::function<bool(int)>& writeContent,
                              const std::string& replaced) const {
   // A link, a pipe or a folder under the name is not replaced.
   if (entryKind(root_ / target) == EntryKind::kOther) return false;
@@ -225,7 +240,7 @@ bool DataDir::writeAndRename(const std::string& target, std::string_view content
   if (fd < 0) return false;
   // Where the file system keeps no permissions (a FAT stick) the new file has its own.
   if (keptMode) (void)::fchmod(fd, *keptMode);
-  bool ok = writeFully(fd, content) && ::fsync(fd) == 0;
+  bool ok = writeContent(fd) && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   if (ok) ok = ::rename(tempPath.c_str(), (root_ / target).c_str()) == 0;
   if (!ok) {
@@ -308,12 +323,18 @@ bool DataDir::copyReplacing(std::string_view source, std::string_view target) co
   if (!from) return true;
   if (!isSafeName(target)) return false;
   if (auto to = resolve(target); to && *to == *from) return true;
-  auto content = readAll(*from);
-  if (!content) {
+  // Copied a piece at a time, so that a huge file never has to fit in memory.
+  const int in = openRegularFile(*from, O_RDONLY);
+  const std::string to = targetName(target);
+  const bool copied = in >= 0 && writeAndRename(
+                                     to, [in](int out) { return copyAll(in, out); }, to);
+  if (in >= 0) ::close(in);
+  if (!copied) {
     markUnwritten(target);
     return false;
   }
-  return replaceAtomically(target, *content);
+  noteWritten(target);
+  return true;
 }
 
 std::vector<std::string> DataDir::bareListing(std::string_view extension) const {

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -94,9 +95,10 @@ class DataDir {
 
   // Where a new file of this name goes: the resolved name when a case variant exists.
   std::string targetName(std::string_view name) const;
-  // Writes the content to a temporary file and renames it to `target`; `replaced` is the file
-  // it stands in for (the target itself, or a case variant of it), whose permissions it keeps.
-  bool writeAndRename(const std::string& target, std::string_view content,
+  // Writes a temporary file with `writeContent` (given its descriptor) and renames it to
+  // `target`; `replaced` is the file it stands in for (the target itself, or a case variant of
+  // it), whose permissions it keeps.
+  bool writeAndRename(const std::string& target, const std::function<bool(int)>& writeContent,
                       const std::string& replaced) const;
   std::filesystem::path root_;
   // Shared by copies of the folder, so every copy knows what could not be written.

@@ -16,13 +16,14 @@ using testing::ScratchDir;
 using testing::TmuxTerminal;
 using testing::writeSquadFile;
 
-// Runs a command under a memory limit of about a gigabyte: ulimit -v, or, since the sanitizer
-// build cannot start under ulimit -v, the sanitizer's own limits.
-std::string underMemoryLimit(const std::string& command) {
+// Runs a command under a memory limit, about a gigabyte unless told: ulimit -v, or, since the
+// sanitizer build cannot start under ulimit -v, the sanitizer's own limits.
+std::string underMemoryLimit(const std::string& command, int megabytes = 1000) {
+  const std::string mb = std::to_string(megabytes);
 #if defined(__SANITIZE_ADDRESS__)
-  return "ASAN_OPTIONS=hard_rss_limit_mb=1000:malloc_limit_mb=1000 " + command;
+  return "ASAN_OPTIONS=hard_rss_limit_mb=" + mb + ":malloc_limit_mb=" + mb + " " + command;
 #else
-  return "ulimit -v 1000000; " + command;
+  return "ulimit -v " + mb + "000; " + command;
 #endif
 }
 
@@ -36,11 +37,12 @@ std::string runCaptured(const std::string& command, int& status) {
   return out;
 }
 
-// Makes a file of the folder 3 GB long without writing its blocks.
-void extendSparse(const ScratchDir& folder, const std::string& name) {
+// Makes a file of the folder 3 GB long (or as long as told) without writing its blocks.
+void extendSparse(const ScratchDir& folder, const std::string& name,
+                  off_t length = off_t{3} << 30) {
   int fd = ::open((folder.path() / name).c_str(), O_WRONLY | O_CREAT, 0644);
   ASSERT_GE(fd, 0);
-  ASSERT_EQ(::ftruncate(fd, off_t{3} << 30), 0);
+  ASSERT_EQ(::ftruncate(fd, length), 0);
   ::close(fd);
 }
 
@@ -148,6 +150,35 @@ TEST(HugeFiles, TheViewersShowAHugeScoreOrCommentaryFileInPart) {
   EXPECT_TRUE(data.has("HUGE.scc"));
   t.send("x");
   EXPECT_TRUE(t.waitFor("1. Display Recentmost Score")) << "the game did not go on";
+}
+
+// A copy of a score file larger than the memory the game may use is made a piece at a time.
+TEST(HugeFiles, ACopyOfAScoreFileLargerThanTheMemoryIsMadeWhole) {
+  ScratchDir data;
+  const off_t length = off_t{160} << 20;
+  extendSparse(data, "BIG.sct", length);
+  TmuxTerminal t(underMemoryLimit(std::string(LONGROOM_BINARY) + " --dir " + data.path().string() +
+                                      " --no-sample-teams",
+                                  150),
+                 data.path().string());
+  ASSERT_TRUE(t.available());
+  ASSERT_TRUE(t.waitFor("MAIN OPTIONS MENU")) << "the game did not start";
+  t.send("4");
+  t.send("Enter");
+  ASSERT_TRUE(t.waitFor("2. Load Score File"));
+  t.send("2");
+  ASSERT_TRUE(t.waitFor("SCORE FILES"));
+  t.sendLiteral("big");
+  t.send("Enter");
+  ASSERT_TRUE(t.waitFor("Do you want to make a save a copy of the scores", 30));
+  t.send("y");
+  t.sendLiteral("copy");
+  t.send("Enter");
+  ASSERT_TRUE(t.waitFor("File saved as copy.sct", 60)) << "the copy was not made";
+  EXPECT_EQ(std::filesystem::file_size(data.path() / "copy.sct"),
+            static_cast<std::uintmax_t>(length));
+  t.send("x");
+  EXPECT_TRUE(t.waitFor("3. Delete Score File")) << "the game did not go on";
 }
 
 }  // namespace

@@ -25,9 +25,7 @@ CopyOutcome copyConfirming(Console& con, const DataDir& dir, std::string_view so
     con.print("File exists, overwrite it? ");
     if (yesNo(con) != 1) return CopyOutcome::kRefused;
   }
-  auto content = dir.readAll(*from);
-  return content && dir.replaceAtomically(target, *content) ? CopyOutcome::kCopied
-                                                            : CopyOutcome::kFailed;
+  return dir.copyReplacing(*from, target) ? CopyOutcome::kCopied : CopyOutcome::kFailed;
 }
 
 void wideListing(Console& con, const DataDir& dir, std::string_view extension, int lastRow) {
