@@ -104,10 +104,17 @@ int runTournamentCommand(const std::vector<std::string>& words, const std::strin
                                 teamsToKeep(dir, *sides));
     // Every match plays from the teams the journal keeps, as they were when the recording began.
     const std::vector<BatchSide> kept = sidesOfJournal(journal);
-    TournamentRecorder recorder(dir, *options->recordName, kept, clock, journal);
-    const PlayedTournament played = playTournamentOnce(kept, plan, &recorder);
+    std::optional<TournamentRecorder> recorder;
+    try {
+      recorder.emplace(dir, *options->recordName, kept, clock, journal);
+    } catch (const std::exception&) {
+      // Nothing was played: a recording that could not begin leaves no journal to resume.
+      if (!stopped) journal.finish();
+      throw;
+    }
+    const PlayedTournament played = playTournamentOnce(kept, plan, &*recorder);
     const std::string text = tournamentText(heading, played);
-    recorder.writeStandings(text);
+    recorder->writeStandings(text);
     journal.finish();
     return printOutput(out, err, options->json ? tournamentJson(heading, played) + "\n" : text);
   } catch (const std::exception& e) {

@@ -278,6 +278,30 @@ TEST(RecordedTournament, AMatchFileWrittenOnlyInPartStopsItAndTheMatchLeavesNoth
   }
 }
 
+// With no temporary folder for its match files the recording cannot begin, and leaves nothing
+// behind that would ask for it to be resumed.
+TEST(RecordedTournament, ARecordingThatCannotBeginLeavesNoJournal) {
+  ScratchDir scratch;
+  installTeams(DataDir(scratch.path()), 2);
+  const auto before = folderContent(scratch);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::setenv("TMPDIR", (scratch.path() / "no-such-folder").c_str(), 1);
+    const TournamentRun r =
+        runTournament(scratch.path(), {"BRM", "CLO", "--seed", "3", "--record", "none"});
+    const bool oneLine = r.err.rfind("longroom: the tournament stopped: ", 0) == 0 &&
+                         r.err.find('\n') == r.err.size() - 1;
+    ::_exit(r.status == 1 && oneLine ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "not status 1 with one line";
+  auto after = folderContent(scratch);
+  after.erase(FolderLock::kFileName);
+  EXPECT_EQ(after, before);
+}
+
 TEST(RecordedTournament, AFolderInUseIsRefusedBeforeAnythingIsPlayed) {
   ScratchDir scratch;
   const DataDir dir(scratch.path());
