@@ -382,16 +382,23 @@ template <typename D>
   return kCandidateOverflow[c - 12][rolled<1, 1>(draws)];
 }
 
+// Attempt number `tries` on the drawn candidate c, each criterion in turn on his figures: the slot
+// it chooses, or 0.
+template <typename D>
+int attemptOn(const ChoiceFacts& facts, D& draws, int tries, int c) {
+  Attempt<D> at(facts, draws, tries);
+  at.setCandidate(c);
+  takeThousandthTry(at);
+  if (passesGate(at)) allCriteria(at);
+  return endsTheChoice(at) ? at.c : 0;
+}
+
 // Every attempt from the given one on, each criterion in turn on the candidate's figures.
 template <typename D>
 int attemptByAttempt(const ChoiceFacts& facts, D& draws, int firstTry) {
   if (!anyoneCanBowl(facts.m)) throw std::logic_error("no fielder can bowl the next over");
   for (int tries = firstTry;; ++tries) {
-    Attempt<D> at(facts, draws, tries);
-    at.setCandidate(drawCandidate(draws));
-    takeThousandthTry(at);
-    if (passesGate(at)) allCriteria(at);
-    if (endsTheChoice(at)) return at.c;
+    if (const int chosen = attemptOn(facts, draws, tries, drawCandidate(draws))) return chosen;
   }
 }
 
@@ -621,15 +628,18 @@ unsigned slotsPassingTheGate(const MatchState& m) {
 
 // Written once for any draw source: the engine's generator, seeded or not, whose draws compile
 // into the choice, or any other Draws (the tests' scripts), through the interface.
-// The attempts up to the thousandth, each drawing a candidate and, where he passes the gate, his
+// The attempts up to kLastTry, each drawing a candidate and, where he passes the gate, his
 // verdict's rolls: `decide` draws them and gives the slot the attempt chooses, or 0. The chosen
-// slot, or 0 with `tries` at the first attempt still to make.
-template <typename D, typename Decide>
+// slot, or 0 with `tries` at the first attempt still to make. Up to the thousandth, or from the
+// one after it up to kAcceptAnyTry: the thousandth may take slot 11 whoever is drawn, and past
+// kAcceptAnyTry anyone past the gate is taken, so only there do the rules read `tries`.
+template <int kLastTry, typename D, typename Decide>
 [[gnu::always_inline]] inline int attemptsPastTheGate(const ChoiceFacts& facts, D& draws,
                                                       int& tries, Decide decide) {
   const VerdictFacts verdictFacts(facts);
   const unsigned passingTheGate = slotsPassingTheGate(facts.m);
-  for (; tries < kThousandthTry; ++tries) {
+  static_assert(kLastTry == kThousandthTry - 1 || kLastTry == kAcceptAnyTry);
+  for (; tries <= kLastTry; ++tries) {
     const int c = drawCandidate(draws);
     if ((passingTheGate >> c & 1) == 0) continue;
     if (const int chosen =
@@ -640,10 +650,10 @@ template <typename D, typename Decide>
 }
 
 // The attempts read from the verdicts, where no rule can change the candidate (tableDecides).
-template <typename D>
+template <int kLastTry, typename D>
 [[gnu::always_inline]] inline int attemptsByVerdict(const ChoiceFacts& facts, D& draws,
                                                     int& tries) {
-  return attemptsPastTheGate(
+  return attemptsPastTheGate<kLastTry>(
       facts, draws, tries,
       [&](int c, const CandidateVerdict& verdict, unsigned, const VerdictFacts&)
           [[gnu::always_inline]] { return verdict.takenAfter(drawRolls(draws)) ? c : 0; });
@@ -653,7 +663,7 @@ template <typename D>
 // before the second over's rule take, or any past the gate where the other end's bowler's own
 // figures take him (his late economy, a last over of his quota), gives the over to the other
 // end's bowler, if he may bowl it.
-template <typename D>
+template <int kLastTry, typename D>
 [[gnu::always_inline]] inline int attemptsToTheOtherEnd(const ChoiceFacts& facts, D& draws,
                                                         int& tries) {
   const MatchState& m = facts.m;
@@ -663,7 +673,7 @@ template <typename D>
                        (bowler.ballsBowled < m.bowlerBallLimit);
   const bool takenByHisFigures = economicalLate(facts, bowler.ballsBowled, bowler.runsConceded) |
                                  (bowler.ballsBowled == m.bowlerBallLimit - 6);
-  return attemptsPastTheGate(
+  return attemptsPastTheGate<kLastTry>(
       facts, draws, tries,
       [&](int, const CandidateVerdict& verdict, unsigned, const VerdictFacts&)
           [[gnu::always_inline]] {
@@ -678,7 +688,7 @@ template <typename D>
 // gives the over to the last over's bowler if he may bowl it, or, where there is none, to a bowler
 // drawn at random whom the candidate's verdict or criteria a to j take; one whose roll does not
 // come up is taken or refused by his verdict, where the openers are taken.
-template <typename D>
+template <int kLastTry, typename D>
 [[gnu::always_inline]] inline int attemptsInTheLastOver(const ChoiceFacts& facts, int replacement,
                                                         D& draws, int& tries) {
   const MatchState& m = facts.m;
@@ -686,7 +696,7 @@ template <typename D>
       (replacement != m.bowlerSlot) & !(facts.lastBowler.bowlingAverage > 98) &
           (replacement != m.keeperSlot) & (replacement >= 1) & (replacement <= kSlots) &&
       m.fielding[static_cast<std::size_t>(replacement)].ballsBowled < m.bowlerBallLimit;
-  return attemptsPastTheGate(
+  return attemptsPastTheGate<kLastTry>(
       facts, draws, tries,
       [&](int c, const CandidateVerdict& verdict, unsigned passingTheGate,
           const VerdictFacts& verdictFacts) [[gnu::always_inline]] {
@@ -709,14 +719,49 @@ template <typename D>
 
 // The attempts that a table of verdicts decides, where one does: the chosen slot, or 0 with
 // `tries` at the first attempt still to make.
-template <typename D>
+template <int kLastTry, typename D>
 [[gnu::always_inline]] inline int attemptsDecidedByVerdicts(const ChoiceFacts& facts, D& draws,
                                                             int& tries) {
-  if (facts.tableDecides) return attemptsByVerdict(facts, draws, tries);
-  if (facts.otherEndDecides) return attemptsToTheOtherEnd(facts, draws, tries);
+  if (facts.tableDecides) return attemptsByVerdict<kLastTry>(facts, draws, tries);
+  if (facts.otherEndDecides) return attemptsToTheOtherEnd<kLastTry>(facts, draws, tries);
   if (facts.nextOverIsLast && !facts.secondOverToTheOtherEnd)
-    return attemptsInTheLastOver(facts, lastOverReplacement(facts.m), draws, tries);
+    return attemptsInTheLastOver<kLastTry>(facts, lastOverReplacement(facts.m), draws, tries);
   return 0;
+}
+
+// Where no fielder can bowl the over, no attempt could end the choice.
+void refuseWhereNobodyCanBowl(const MatchState& m) {
+  if (!anyoneCanBowl(m)) throw std::logic_error("no fielder can bowl the next over");
+}
+
+// The attempts past the verdicts, each criterion in turn, as attemptByAttempt makes them; but an
+// attempt whose candidate fails the gate, short of the thousandth and of the fallback, draws its
+// candidate alone and cannot end the choice, so it is passed over on the gate's mask.
+template <typename D>
+int attemptsAfterTheVerdicts(const ChoiceFacts& facts, D& draws, int firstTry) {
+  refuseWhereNobodyCanBowl(facts.m);
+  const unsigned passingTheGate = slotsPassingTheGate(facts.m);
+  for (int tries = firstTry;; ++tries) {
+    const int c = drawCandidate(draws);
+    if ((passingTheGate >> c & 1) == 0 && tries != kThousandthTry && tries < kFallbackTry) continue;
+    if (const int chosen = attemptOn(facts, draws, tries, c)) return chosen;
+  }
+}
+
+// The attempts from `tries` on, where those read from the verdicts up to the thousandth (if any)
+// chose nobody. A side of which few pass the gate, and those few refused on most rolls, can go
+// past the thousandth in every over once its better bowlers are at their quota: the attempts
+// after it are read from the verdicts too, up to those where anyone past the gate is taken.
+template <typename D>
+int attemptsFrom(const ChoiceFacts& facts, D& draws, int tries) {
+  if (tries == kThousandthTry) {
+    refuseWhereNobodyCanBowl(facts.m);
+    if (const int chosen = attemptOn(facts, draws, tries, drawCandidate(draws))) return chosen;
+    ++tries;
+    if (const int chosen = attemptsDecidedByVerdicts<kAcceptAnyTry>(facts, draws, tries))
+      return chosen;
+  }
+  return attemptsAfterTheVerdicts(facts, draws, tries);
 }
 
 template <typename D>
@@ -725,8 +770,9 @@ int chooseWith(const MatchState& m, D& draws) {
   // them refuse the choice.
   const ChoiceFacts facts(m);
   int tries = 1;
-  if (const int chosen = attemptsDecidedByVerdicts(facts, draws, tries)) return chosen;
-  return attemptByAttempt(facts, draws, tries);
+  if (const int chosen = attemptsDecidedByVerdicts<kThousandthTry - 1>(facts, draws, tries))
+    return chosen;
+  return attemptsFrom(facts, draws, tries);
 }
 
 }  // namespace
@@ -768,7 +814,7 @@ class SeededDraws {
 [[gnu::noinline]] int seededAttemptsFrom(const ChoiceFacts& facts, Random point, int tries,
                                          Random& random) {
   SeededDraws draws(point);
-  const int chosen = attemptByAttempt(facts, draws, tries);
+  const int chosen = attemptsFrom(facts, draws, tries);
   random.takePointOf(draws.generator());
   return chosen;
 }
@@ -780,7 +826,7 @@ class SeededDraws {
   const ChoiceFacts facts(m);
   int tries = 1;
   SeededDraws draws(random);
-  if (const int chosen = attemptsDecidedByVerdicts(facts, draws, tries)) {
+  if (const int chosen = attemptsDecidedByVerdicts<kThousandthTry - 1>(facts, draws, tries)) {
     random.takePointOf(draws.generator());
     return chosen;
   }

@@ -482,5 +482,23 @@ TEST(NextBowler, TheLastOverWithNoOpenerLeftDrawsABowlerAsTheCriteriaTriedOneByO
   EXPECT_GT(chosen, 900);
 }
 
+// A side of which few pass the gate: most attempts fail it and go on past the thousandth, to the
+// attempts where anyone past the gate is taken and to the fallback that takes whoever may bowl.
+TEST(NextBowler, ASideThatFewPassTheGateChoosesAsTheCriteriaTriedOneByOne) {
+  Random averages(3);
+  const int chosen = chooseAlikeInRandomStates(17, 150, 9000, true, [&](MatchState& m) {
+    // None, one or two slots, anywhere in the order, may pass the gate, and their averages have
+    // them refused on half the rolls.
+    const int first = pick(averages, kSlots), second = pick(averages, kSlots);
+    const int passing = pick(averages, 3) - 1;
+    for (int s = 1; s <= kSlots; ++s) {
+      const bool mayPass = (passing >= 1 && s == first) || (passing == 2 && s == second);
+      m.fielding[s].bowlingAverage =
+          mayPass ? 36 + pick(averages, 44) - 1 : 81 + pick(averages, 18) - 1;
+    }
+  });
+  EXPECT_GT(chosen, 120);
+}
+
 }  // namespace
 }  // namespace longroom::testing
