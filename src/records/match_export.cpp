@@ -154,7 +154,8 @@ std::string infoOf(const MatchState& m, const QuotedNames& names, const std::str
     info += side == 1 ? "," : "}";
   }
   info += ",\"teams\":[" + names.team[1] + "," + names.team[2] + "]";
-  const bool bat = m.tossText.find("ELECTED TO BAT") != std::string::npos;
+  // Read from the end of the toss line: the winner's name before it may hold any words.
+  const bool bat = m.tossText.ends_with("ELECTED TO BAT FIRST");
   // The side that won the toss and chose to bat bats first; one that chose to bowl bats second.
   const int tossWinner = bat ? m.battingFirst : 3 - m.battingFirst;
   info += ",\"toss\":{\"decision\":\"";

@@ -502,5 +502,36 @@ TEST(MatchExport, WritesTheLongestNamesWhole) {
   EXPECT_GT(named, 3 * 100);
 }
 
+// The toss's winner and choice are those of the toss line, whatever words the teams' names hold.
+TEST(MatchExport, TellsTheTossWhateverTheTeamsAreCalled) {
+  struct TossCase {
+    const char* team1;
+    const char* team2;
+    int winner;  // the side that won the toss
+    bool bat;
+  };
+  const TossCase cases[] = {
+      {"Elected To Bat", "Kestrel Vale", 1, false},
+      {"Kestrel Vale", "Elected To Bat", 2, false},
+      {"Elected To Bowl", "Kestrel Vale", 1, true},
+      {"Elected To Bat First", "Kestrel Vale", 1, false},
+      {"Bramblecombe Blues", "Kestrel Vale", 2, true},
+  };
+  for (const TossCase& c : cases) {
+    SCOPED_TRACE(std::string(c.team1) + " v " + c.team2);
+    Random random(3), words(wordsSeed(3));
+    MatchState m = unplayedMatch(random);
+    m.team1Name = c.team1;
+    m.team2Name = c.team2;
+    const std::string winner = c.winner == 1 ? c.team1 : c.team2;
+    m.tossText = toUpper(winner + (c.bat ? " won the toss and elected to bat first"
+                                         : " won the toss and elected to bowl first"));
+    m.battingFirst = c.bat ? c.winner : 3 - c.winner;
+    const Json doc = Json::parse(playedWithExport(m, random, words).json(m, kMatchDay));
+    EXPECT_EQ(doc["info"]["toss"],
+              (Json{{"decision", c.bat ? "bat" : "field"}, {"winner", winner}}));
+  }
+}
+
 }  // namespace
 }  // namespace longroom
