@@ -116,6 +116,20 @@ TEST(LastScoreViewer, TheCopyTakesTheMatchExportAlongUnderTheSameName) {
   EXPECT_FALSE(x.scratch.has("final.json"));
 }
 
+// A copy of a match that has no export does not keep another match's export under its name.
+TEST(LastScoreViewer, ACopyWithNoExportLeavesNoOlderExportUnderItsName) {
+  const std::string score = crlf({"Date: 06-15-2026", kMark, "card"});
+  ViewerSession v;
+  v.scratch.write("score.txt", score);
+  v.scratch.write("final.sct", "older copy");
+  v.scratch.write("final.json", "older export");
+  v.type(" yfinal\ry ");
+  showLastScore(v.session);
+  EXPECT_EQ(v.scratch.read("final.sct"), score);
+  EXPECT_FALSE(v.scratch.has("final.json"));
+  EXPECT_EQ(v.row(20), padded("Press any key to continue"));
+}
+
 TEST(LastScoreViewer, AMissingScoreFileShowsAnEmptyScreenAndCopiesNothing) {
   ViewerSession v;
   v.type("yfirst\r ");
