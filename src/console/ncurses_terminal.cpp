@@ -15,7 +15,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <clocale>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <string>
@@ -23,6 +25,7 @@
 #include "base/clock.h"
 #include "base/cp437.h"
 #include "base/unwind.h"
+#include "console/line_drawing.h"
 #include "console/screen_model.h"
 #include "console/terminal_signals.h"
 
@@ -58,6 +61,25 @@ void turnFlowControlOff() {
 
 bool utf8Locale() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }
 
+// A locale that is not UTF-8 holds few of the code page's glyphs: the line drawing then comes
+// from the terminal's alternate characters, a glyph the locale holds is shown as it is, and any
+// other as "?". Curses would otherwise leave such a cell empty.
+void setNarrowGlyph(cchar_t& cc, unsigned char code, attr_t attrs, short pair) {
+  wchar_t wch[2] = {static_cast<wchar_t>(cp437ToUnicode(code)), L'\0'};
+  if (wch[0] == 0xA0) wch[0] = L' ';
+  if (wch[0] >= 0x80) {
+    char bytes[MB_LEN_MAX];
+    if (auto letter = lineDrawingLetter(code)) {
+      const chtype acs = NCURSES_ACS(*letter);
+      wch[0] = static_cast<wchar_t>(acs & A_CHARTEXT);
+      attrs |= static_cast<attr_t>(acs & A_ALTCHARSET);
+    } else if (std::wctomb(bytes, wch[0]) <= 0) {
+      wch[0] = L'?';
+    }
+  }
+  setcchar(&cc, wch, attrs, pair, nullptr);
+}
+
 // Curses never erases a protected cell but writes it, and a terminal without protected fields
 // shows nothing of the attribute: so no cell is left to an erase, which a terminal that does
 // not fill erased cells with the current colours would show in its own default colours.
@@ -85,7 +107,8 @@ bool gReadsControllingTerminal = false;
 NcursesTerminal::NcursesTerminal(Clock& clock) : clock_(clock) {
   std::setlocale(LC_ALL, "");
   gReadsControllingTerminal = tcgetsid(STDIN_FILENO) == getsid(0);
-  decoder_ = KeyDecoder(utf8Locale());
+  wideGlyphs_ = utf8Locale();
+  decoder_ = KeyDecoder(wideGlyphs_);
   struct termios saved;
   bool haveSaved = tcgetattr(STDIN_FILENO, &saved) == 0;
   initscr();
@@ -205,10 +228,14 @@ void NcursesTerminal::render(const ScreenModel& screen) {
       const Cell& cell = screen.cell(r, c);
       int attrs = 0;
       int pair = pairFor(cell.fg, cell.bg, attrs);
-      wchar_t wch[2] = {static_cast<wchar_t>(cp437ToUnicode(cell.ch)), L'\0'};
       cchar_t cc;
-      setcchar(&cc, wch, static_cast<attr_t>(attrs) | kWrittenCell, static_cast<short>(pair),
-               nullptr);
+      const attr_t cellAttrs = static_cast<attr_t>(attrs) | kWrittenCell;
+      if (wideGlyphs_) {
+        wchar_t wch[2] = {static_cast<wchar_t>(cp437ToUnicode(cell.ch)), L'\0'};
+        setcchar(&cc, wch, cellAttrs, static_cast<short>(pair), nullptr);
+      } else {
+        setNarrowGlyph(cc, cell.ch, cellAttrs, static_cast<short>(pair));
+      }
       mvadd_wch(r - 1, c - 1, &cc);
     }
   }

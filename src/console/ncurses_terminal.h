@@ -46,6 +46,8 @@ class NcursesTerminal : public Terminal {
   const ScreenModel* last_ = nullptr;
   bool colours_ = false;
   bool sixteen_ = false;
+  // Whether the locale shows every glyph of code page 437 (a UTF-8 locale).
+  bool wideGlyphs_ = true;
 };
 
 }  // namespace longroom

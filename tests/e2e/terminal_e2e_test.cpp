@@ -120,6 +120,30 @@ TEST(EndToEnd, EveryCellIsDrawnInTheScreensColours) {
   }
 }
 
+// The main menu's box is drawn in line characters whatever the locale: where the locale cannot
+// show the code page's glyphs, the terminal's own line-drawing characters stand in for them.
+TEST(EndToEnd, TheMenuBoxIsDrawnInLinesInEveryLocale) {
+  for (const char* locale : {"C.UTF-8", "C", "POSIX"}) {
+    SCOPED_TRACE(locale);
+    ScratchDir data;
+    TmuxTerminal t(std::string("env LANG= LC_ALL=") + locale + " TERM=xterm-256color " +
+                       LONGROOM_BINARY + " --dir " + data.path().string(),
+                   data.path().string());
+    ASSERT_TRUE(t.available()) << "tmux could not start";
+    ASSERT_TRUE(t.waitFor("MAIN OPTIONS MENU"));
+    auto screen = t.cells();
+    EXPECT_EQ(screen[8][18].glyph, "\u250c");  // row 9, column 19
+    EXPECT_EQ(screen[8][19].glyph, "\u2500");
+    EXPECT_EQ(screen[8][57].glyph, "\u2510");   // row 9, column 58
+    EXPECT_EQ(screen[9][18].glyph, "\u2502");   // row 10, column 19
+    EXPECT_EQ(screen[19][18].glyph, "\u2514");  // row 20, column 19
+    EXPECT_EQ(screen[19][57].glyph, "\u2518");
+    EXPECT_EQ(screen[10][29].glyph, "M");  // "MAIN OPTIONS MENU" at row 11, column 30
+    EXPECT_EQ(screen[12][21].fg, 0);       // the highlighted entry, black on grey
+    EXPECT_EQ(screen[12][21].bg, 7);
+  }
+}
+
 // Ctrl+S is a key like any other: it does not stop the screen until Ctrl+Q.
 TEST(EndToEnd, CtrlSDoesNotFreezeTheScreen) {
   ScratchDir data;

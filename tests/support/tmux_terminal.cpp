@@ -9,6 +9,7 @@
 #include <random>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 namespace longroom::testing {
 namespace {
@@ -128,15 +129,43 @@ std::string TmuxTerminal::plainRow(int row) {
   return {};
 }
 
+namespace {
+
+// What a terminal shows for a character of its line-drawing set.
+std::string lineDrawingGlyph(char letter) {
+  static const std::pair<char, const char*> glyphs[] = {
+      {'l', "┌"}, {'k', "┐"}, {'m', "└"}, {'j', "┘"}, {'q', "─"},
+      {'x', "│"}, {'t', "├"}, {'u', "┤"}, {'v', "┴"}, {'w', "┬"},
+      {'n', "┼"}, {'a', "▒"}, {'0', "█"}, {'`', "◆"}, {'~', "·"}};
+  for (const auto& [l, glyph] : glyphs) {
+    if (l == letter) return glyph;
+  }
+  return std::string(1, letter);
+}
+
+}  // namespace
+
 std::vector<std::vector<EmulatedCell>> TmuxTerminal::cells(bool unwrittenAsDefault) {
   std::vector<std::vector<EmulatedCell>> screen(25, std::vector<EmulatedCell>(80));
   std::stringstream ss(capture(true, unwrittenAsDefault));
   std::string line;
   int fg = -1, bg = -1;
   bool bold = false;
+  bool lineDrawing = false;  // shifted out to the terminal's line-drawing characters
   for (int r = 0; r < 25 && std::getline(ss, line); ++r) {
     int col = 0;
     for (std::size_t i = 0; i < line.size();) {
+      if (line[i] == '\x0e' || line[i] == '\x0f') {
+        lineDrawing = line[i] == '\x0e';
+        ++i;
+        continue;
+      }
+      if (lineDrawing) {
+        if (col < 80) screen[r][col] = EmulatedCell{lineDrawingGlyph(line[i]), fg, bg, bold};
+        ++col;
+        ++i;
+        continue;
+      }
       if (line[i] == '\x1b' && i + 1 < line.size() && line[i + 1] == '[') {
         std::size_t end = line.find_first_of("ABCDEFGHJKSTfmnsu", i + 2);
         if (end == std::string::npos) break;
