@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -42,6 +43,9 @@ int main(int argc, char** argv) {
         std::string(kUsage) + "\n" + kSimulateUsage + "\n" + kTournamentUsage + "\n");
   }
   if (cl->version) return printOutput(stdout, stderr, std::string(kVersion) + "\n");
+  // A write past the limit on a file's size then fails and is said, as on a full disk, where the
+  // signal would end the program with a file cut short.
+  if (cl->simulate || cl->tournament) std::signal(SIGXFSZ, SIG_IGN);
   if (cl->simulate) {
     SystemClock clock;
     return runSimulateCommand(*cl->simulate, cl->dataDir, cl->seed, clock, stdout, stderr,
