@@ -6,6 +6,7 @@
 
 #include "store/data_dir.h"
 #include "store/sample_teams.h"
+#include "support/shell_command.h"
 #include "support/virtual_session.h"
 
 namespace longroom {
@@ -18,12 +19,7 @@ using testing::ScratchDir;
 std::string runUnderFileSizeLimit(const std::string& args) {
   const std::string command = "ulimit -f 16; " + std::string(LONGROOM_BINARY) + " " + args +
                               " 2>&1 >/dev/null; echo \"rc=$?\"";
-  FILE* p = ::popen(command.c_str(), "r");
-  std::string out;
-  char buf[512];
-  while (std::fgets(buf, sizeof buf, p)) out += buf;
-  ::pclose(p);
-  return out;
+  return testing::shellOutput(command);
 }
 
 // Every file in the folder of the given extension.

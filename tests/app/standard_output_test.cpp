@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "support/shell_command.h"
 #include "support/virtual_session.h"
 
 namespace longroom {
@@ -15,12 +16,7 @@ using testing::ScratchDir;
 std::string runOnFullDisk(const std::string& args) {
   const std::string command =
       std::string(LONGROOM_BINARY) + " " + args + " 2>&1 >/dev/full; echo \"rc=$?\"";
-  FILE* p = ::popen(command.c_str(), "r");
-  std::string out;
-  char buf[512];
-  while (std::fgets(buf, sizeof buf, p)) out += buf;
-  ::pclose(p);
-  return out;
+  return testing::shellOutput(command);
 }
 
 TEST(StandardOutput, AnAnswerThatCannotBeWrittenIsSaidAndEndsWithStatusOne) {

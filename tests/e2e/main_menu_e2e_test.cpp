@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "support/shell_command.h"
 #include "support/tmux_terminal.h"
 #include "support/virtual_session.h"
 
@@ -63,15 +64,7 @@ TEST(EndToEnd, MainMenuInARealTerminalAndExitRestoresIt) {
   EXPECT_EQ(t.plainRow(6).find("MARLOWEVANTIS"), std::string::npos);
 }
 
-std::string runCaptured(const std::string& cmd) {
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return {};
-  char buf[512] = {};
-  std::string out;
-  while (fgets(buf, sizeof buf, p)) out += buf;
-  pclose(p);
-  return out;
-}
+std::string runCaptured(const std::string& cmd) { return testing::shellOutput(cmd); }
 
 TEST(EndToEnd, RefusesBadStartsWithOneLineAndStatus2) {
   ScratchDir data;

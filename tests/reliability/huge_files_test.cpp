@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/match_fixture.h"
+#include "support/shell_command.h"
 #include "support/tmux_terminal.h"
 #include "support/virtual_session.h"
 
@@ -28,13 +29,7 @@ std::string underMemoryLimit(const std::string& command, int megabytes = 1000) {
 }
 
 std::string runCaptured(const std::string& command, int& status) {
-  std::string out;
-  FILE* p = ::popen(command.c_str(), "r");
-  char buf[4096];
-  std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  status = ::pclose(p);
-  return out;
+  return testing::shellOutput(command, &status);
 }
 
 // Makes a file of the folder 3 GB long (or as long as told) without writing its blocks.

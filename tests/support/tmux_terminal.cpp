@@ -11,6 +11,8 @@
 #include <thread>
 #include <utility>
 
+#include "support/shell_command.h"
+
 namespace longroom::testing {
 namespace {
 
@@ -26,16 +28,7 @@ std::string quote(const std::string& s) {
   return out + "'";
 }
 
-std::string run(const std::string& command) {
-  std::string out;
-  FILE* p = ::popen(command.c_str(), "r");
-  if (!p) return out;
-  std::array<char, 4096> buf;
-  std::size_t n;
-  while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-  ::pclose(p);
-  return out;
-}
+std::string run(const std::string& command) { return shellOutput(command); }
 
 void applySgr(const std::string& params, int& fg, int& bg, bool& bold) {
   std::vector<int> codes;
