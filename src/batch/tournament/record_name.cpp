@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <optional>
 
 #include "base/text.h"
 #include "store/data_dir.h"
@@ -27,18 +28,25 @@ bool gameTextFile(const std::string& lowerName) {
 
 std::size_t digitsOf(int number) { return std::max<std::size_t>(2, std::to_string(number).size()); }
 
-// NAME.txt, NAME.journal, or NAME-digits.sct, .scc or .json, compared in lower case.
-bool tournamentFile(const std::string& lowerName, const std::string& lowerFile) {
-  if (lowerFile == lowerName + ".txt" || lowerFile == lowerName + ".journal") return true;
-  if (lowerFile.rfind(lowerName + "-", 0) != 0) return false;
+// NAME-digits.sct, .scc or .json, compared in lower case: its digits as written.
+std::optional<std::string> matchFileNumber(const std::string& lowerName,
+                                           const std::string& lowerFile) {
+  if (lowerFile.rfind(lowerName + "-", 0) != 0) return std::nullopt;
   const std::string rest = lowerFile.substr(lowerName.size() + 1);
   const std::size_t dot = rest.find('.');
-  if (dot == 0 || dot == std::string::npos) return false;
+  if (dot == 0 || dot == std::string::npos) return std::nullopt;
   const std::string digits = rest.substr(0, dot), extension = rest.substr(dot);
   if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-    return false;
+    return std::nullopt;
   }
-  return extension == ".sct" || extension == ".scc" || extension == ".json";
+  if (extension != ".sct" && extension != ".scc" && extension != ".json") return std::nullopt;
+  return digits;
+}
+
+// NAME.txt, NAME.journal, or NAME-digits.sct, .scc or .json, compared in lower case.
+bool tournamentFile(const std::string& lowerName, const std::string& lowerFile) {
+  return lowerFile == lowerName + ".txt" || lowerFile == lowerName + ".journal" ||
+         matchFileNumber(lowerName, lowerFile).has_value();
 }
 
 }  // namespace
@@ -85,6 +93,27 @@ bool recordNameAllowed(const DataDir& dir, const std::string& name, int fixtures
     }
   }
   return true;
+}
+
+std::vector<std::string> matchFilesNotRecorded(const DataDir& dir, const std::string& name,
+                                               int fixtures) {
+  const std::string lowerName = toLower(name);
+  std::vector<std::string> left;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.root(), ec)) {
+    if (entry.symlink_status().type() != std::filesystem::file_type::regular) continue;
+    const std::string file = entry.path().filename().string();
+    const std::string lowerFile = toLower(file);
+    const std::optional<std::string> digits = matchFileNumber(lowerName, lowerFile);
+    if (!digits) continue;
+    const int number = digits->size() <= 6 ? std::stoi(*digits) : 0;
+    const std::string extension = lowerFile.substr(lowerFile.rfind('.'));
+    const bool written = number >= 1 && number <= fixtures &&
+                         toLower(recordedFileName(name, number, extension)) == lowerFile;
+    if (!written) left.push_back(file);
+  }
+  std::sort(left.begin(), left.end());
+  return left;
 }
 
 }  // namespace longroom

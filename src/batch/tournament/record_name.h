@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace longroom {
 
@@ -18,5 +19,11 @@ std::string standingsFileName(const std::string& name);
 // NAME-NN.sct, .scc or .json, in any letter case) may exist yet.
 bool recordNameAllowed(const DataDir& dir, const std::string& name, int fixtures, bool force,
                        std::string& error);
+
+// The match files of tournament NAME (NAME-NN.sct, .scc or .json, in any letter case) that a
+// recording of `fixtures` matches did not write: those an earlier tournament of the same name
+// left, numbered past its last match or spelt with other digits.
+std::vector<std::string> matchFilesNotRecorded(const DataDir& dir, const std::string& name,
+                                               int fixtures);
 
 }  // namespace longroom

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 #include <thread>
 
 #include "base/clock.h"
@@ -115,6 +116,11 @@ int runTournamentCommand(const std::vector<std::string>& words, const std::strin
     const PlayedTournament played = playTournamentOnce(kept, plan, &*recorder);
     const std::string text = tournamentText(heading, played);
     recorder->writeStandings(text);
+    // Over an earlier tournament of the same name, its matches past this one's are no part of it.
+    const int fixtures = static_cast<int>(played.outcome.matches.size());
+    for (const std::string& file : matchFilesNotRecorded(dir, *options->recordName, fixtures)) {
+      if (!dir.remove(file)) throw std::runtime_error("could not remove " + file);
+    }
     journal.finish();
     return printOutput(out, err, options->json ? tournamentJson(heading, played) + "\n" : text);
   } catch (const std::exception& e) {

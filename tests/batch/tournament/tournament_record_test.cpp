@@ -204,6 +204,39 @@ TEST(RecordedTournament, AnExistingNameIsRefusedUnlessForced) {
   EXPECT_EQ(header(scratch, "BRM.src").matches, 2);
 }
 
+TEST(RecordedTournament, ForcedOverALongerOneKeepsNoMatchOfTheEarlier) {
+  ScratchDir scratch;
+  const std::vector<std::string> codes = installTeams(DataDir(scratch.path()), 3);
+  const std::vector<std::string> common = {"--format", "league", "--overs",  "25",
+                                           "--seed",   "3",      "--record", "wc"};
+  std::vector<std::string> longer = {codes[0], codes[1], codes[2], "--rounds", "2"};
+  longer.insert(longer.end(), common.begin(), common.end());
+  ASSERT_EQ(runTournament(scratch.path(), longer).status, 0);
+  ASSERT_TRUE(scratch.has("wc-06.sct"));
+  scratch.write("WC-7.scc", "another spelling of a match of tournament wc");
+  scratch.write("wc-001.json", "another spelling of match 1");
+  scratch.write("wcx-02.sct", "a match of another tournament");
+  scratch.write("wc-02.txt", "no match file");
+
+  std::vector<std::string> shorter = {codes[0], codes[1]};
+  shorter.insert(shorter.end(), common.begin(), common.end());
+  shorter.push_back("--force");
+  const TournamentRun forced = runTournament(scratch.path(), shorter);
+  ASSERT_EQ(forced.status, 0) << forced.err;
+  EXPECT_EQ(scratch.read("wc.txt"), forced.out);
+  for (const char* extension : {".sct", ".scc", ".json"}) {
+    EXPECT_TRUE(scratch.has(std::string("wc-01") + extension));
+    for (int n = 2; n <= 6; ++n) {
+      const std::string file = "wc-0" + std::to_string(n) + extension;
+      EXPECT_FALSE(scratch.has(file)) << file << " is a match of the earlier tournament";
+    }
+  }
+  EXPECT_FALSE(scratch.has("WC-7.scc"));
+  EXPECT_FALSE(scratch.has("wc-001.json"));
+  EXPECT_EQ(scratch.read("wcx-02.sct"), "a match of another tournament");
+  EXPECT_EQ(scratch.read("wc-02.txt"), "no match file");
+}
+
 // A file named by no code, such as one copied in by hand as "K S.src", would be written into the
 // journal as two words, and a recording stopped part way could then never be resumed.
 TEST(RecordedTournament, ATeamFileNamedByNoCodeIsRefusedBeforeAnythingIsRecorded) {
