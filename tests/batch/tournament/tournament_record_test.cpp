@@ -311,25 +311,36 @@ TEST(RecordedTournament, AMatchFileWrittenOnlyInPartStopsItAndTheMatchLeavesNoth
   }
 }
 
+// Runs the tournament in a child process, after `prepare` has changed what the child may do
+// (its temporary folder, its limits): whether it stopped with status 1 and one line on its
+// standard error that begins with `firstWords`.
+template <typename Prepare>
+bool stopsWithOneLineInAChild(const std::filesystem::path& folder,
+                              const std::vector<std::string>& words, const std::string& firstWords,
+                              Prepare prepare) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    prepare();
+    const TournamentRun r = runTournament(folder, words);
+    const bool oneLine = r.err.rfind(firstWords, 0) == 0 && r.err.find('\n') == r.err.size() - 1;
+    ::_exit(r.status == 1 && oneLine ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 // With no temporary folder for its match files the recording cannot begin, and leaves nothing
 // behind that would ask for it to be resumed.
 TEST(RecordedTournament, ARecordingThatCannotBeginLeavesNoJournal) {
   ScratchDir scratch;
   installTeams(DataDir(scratch.path()), 2);
   const auto before = folderContent(scratch);
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::setenv("TMPDIR", (scratch.path() / "no-such-folder").c_str(), 1);
-    const TournamentRun r =
-        runTournament(scratch.path(), {"BRM", "CLO", "--seed", "3", "--record", "none"});
-    const bool oneLine = r.err.rfind("longroom: the tournament stopped: ", 0) == 0 &&
-                         r.err.find('\n') == r.err.size() - 1;
-    ::_exit(r.status == 1 && oneLine ? 0 : 1);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "not status 1 with one line";
+  EXPECT_TRUE(stopsWithOneLineInAChild(
+      scratch.path(), {"BRM", "CLO", "--seed", "3", "--record", "none"},
+      "longroom: the tournament stopped: ",
+      [&] { ::setenv("TMPDIR", (scratch.path() / "no-such-folder").c_str(), 1); }))
+      << "not status 1 with one line";
   auto after = folderContent(scratch);
   after.erase(FolderLock::kFileName);
   EXPECT_EQ(after, before);
@@ -364,24 +375,17 @@ TEST(RecordedTournament, AFileThatCannotBeWrittenStopsItAndTheMatchLeavesNothing
   ScratchDir scratch;
   installTeams(DataDir(scratch.path()), 2);
   const auto before = folderContent(scratch);
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::signal(SIGXFSZ, SIG_IGN);
-    // Team files (2,560 bytes) can be written; a match's commentary and export cannot.
-    const struct rlimit limit = {20'000, 20'000};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    const TournamentRun r = runTournament(
-        scratch.path(),
-        {"BRM", "CLO", "--format", "league", "--overs", "25", "--seed", "3", "--record", "full"});
-    const bool oneLine =
-        r.err.rfind("longroom: the tournament stopped: could not write ", 0) == 0 &&
-        r.err.find('\n') == r.err.size() - 1;
-    ::_exit(r.status == 1 && oneLine ? 0 : 1);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "not status 1 with one line";
+  EXPECT_TRUE(stopsWithOneLineInAChild(
+      scratch.path(),
+      {"BRM", "CLO", "--format", "league", "--overs", "25", "--seed", "3", "--record", "full"},
+      "longroom: the tournament stopped: could not write ",
+      [] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        // Team files (2,560 bytes) can be written; a match's commentary and export cannot.
+        const struct rlimit limit = {20'000, 20'000};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+      }))
+      << "not status 1 with one line";
   auto after = folderContent(scratch);
   after.erase(FolderLock::kFileName);
   // Its journal stays, so that the recording can be finished once the files can be written.
