@@ -1,6 +1,7 @@
 #include "batch/tournament/tournament_text.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "base/text.h"
 #include "batch/printf_text.h"
@@ -51,17 +52,25 @@ std::string fixtureLines(const TournamentHeading& h, const TournamentOutcome& o,
 
 std::string tableLines(const TournamentHeading& h, const TournamentOutcome& o) {
   if (o.table.empty()) return "";
-  std::string out = printfText("\n%-32s%3s%3s%3s%3s%3s%4s %7s %11s %11s\n", "Table", "P", "W", "L",
-                               "T", "NR", "Pts", "NRR", "For", "Against");
+  std::vector<std::string> runsFor, against;
+  // Wide enough for a league of 16 teams met once each, and widened for longer tournaments so
+  // that the columns stay in line.
+  int width = 10;
+  for (const TableRow& r : o.table) {
+    runsFor.push_back(std::to_string(r.runsFor) + "/" + oversText(r.ballsFor));
+    against.push_back(std::to_string(r.runsAgainst) + "/" + oversText(r.ballsAgainst));
+    width = std::max(
+        {width, static_cast<int>(runsFor.back().size()), static_cast<int>(against.back().size())});
+  }
+  std::string out = printfText("\n%-31s%3s%3s%3s%3s%3s%4s %7s %*s %*s\n", "Table", "P", "W", "L",
+                               "T", "NR", "Pts", "NRR", width, "For", width, "Against");
   for (std::size_t i = 0; i < o.table.size(); ++i) {
     const TableRow& r = o.table[i];
     const BatchSide& side = h.side(r.side);
-    const std::string runsFor = std::to_string(r.runsFor) + "/" + oversText(r.ballsFor);
-    const std::string against = std::to_string(r.runsAgainst) + "/" + oversText(r.ballsAgainst);
-    out += printfText("  %2zu  %-3s  %s %3d%3d%3d%3d%3d%4d %+7.3f %11s %11s\n", i + 1,
+    out += printfText("  %2zu  %-3s %s %3d%3d%3d%3d%3d%4d %+7.3f %*s %*s\n", i + 1,
                       side.code.c_str(), paddedName(side.loaded.name, 20).c_str(), r.played, r.won,
-                      r.lost, r.tied, r.noResult, r.points, r.netRunRate(), runsFor.c_str(),
-                      against.c_str());
+                      r.lost, r.tied, r.noResult, r.points, r.netRunRate(), width,
+                      runsFor[i].c_str(), width, against[i].c_str());
   }
   return out;
 }

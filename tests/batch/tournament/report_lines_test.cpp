@@ -86,10 +86,10 @@ TEST(TournamentText, StagesTableAndAReplayedFinal) {
       "    2  BRM 201/5 (46.4) beat THR 200 (48.2) by 5 wickets\n"
       "    3  BRM 200 (48.2) beat KES 150/5 (46.4) by 50 runs\n"
       "\n"
-      "Table                             P  W  L  T NR Pts     NRR         For     Against\n"
-      "   1  BRM  Bramblecombe Blues     2  2  0  0  0   4  +0.528    401/96.4    350/96.4\n"
-      "   2  KES  Kestrel Vale           2  1  1  0  0   2  +0.000    350/96.4    350/96.4\n"
-      "   3  THR  Thunderridge Quicks    2  0  2  0  0   0  -0.528    350/96.4    401/96.4\n"
+      "Table                            P  W  L  T NR Pts     NRR        For    Against\n"
+      "   1  BRM Bramblecombe Blues     2  2  0  0  0   4  +0.528   401/96.4   350/96.4\n"
+      "   2  KES Kestrel Vale           2  1  1  0  0   2  +0.000   350/96.4   350/96.4\n"
+      "   3  THR Thunderridge Quicks    2  0  2  0  0   0  -0.528   350/96.4   401/96.4\n"
       "\n"
       "Final\n"
       "    4  BRM 200 (48.2) tied with KES 200/5 (46.4); played again\n"
@@ -98,6 +98,47 @@ TEST(TournamentText, StagesTableAndAReplayedFinal) {
       "Winner: Bramblecombe Blues (BRM)\n";
   EXPECT_EQ(text.substr(0, expected.size()), expected);
   EXPECT_NE(text.find("\nLeading run scorers\n"), std::string::npos);
+}
+
+// The table's lines of a league of 16 teams with names of the longest kind fit an 80-column
+// terminal; with ten rounds the runs and overs columns widen and stay in line with their headings.
+TEST(TournamentText, TheTableFitsTheTerminalAndKeepsItsColumnsForLongLeagues) {
+  for (const int rounds : {1, 10}) {
+    std::vector<BatchSide> sides(16);
+    for (int s = 0; s < 16; ++s) {
+      sides[static_cast<std::size_t>(s)].code = "T" + std::to_string(10 + s);
+      sides[static_cast<std::size_t>(s)].loaded.name =
+          "Abcdefghijklmnopqr" + std::to_string(10 + s);
+    }
+    const FixturePlayer play = [](int, int team1, int team2) {
+      return result({team1, 410, 3, 300}, {team2, 399, 10, 300}, team1);
+    };
+    const TournamentShape shape{TournamentFormat::League, 16, rounds, 50};
+    PlayedTournament played{playTournament(shape, play), std::vector<ElevenFigures>(16)};
+    const TournamentHeading heading{&sides, shape, 1, 7, 1};
+    const std::string text = tournamentText(heading, played);
+    const std::size_t table = text.find("\nTable");
+    ASSERT_NE(table, std::string::npos);
+    std::vector<std::string> lines;
+    for (std::size_t at = table + 1; text[at] != '\n';) {
+      const std::size_t end = text.find('\n', at);
+      lines.push_back(text.substr(at, end - at));
+      at = end + 1;
+    }
+    ASSERT_EQ(lines.size(), 17u) << "rounds " << rounds;
+    for (const std::string& line : lines) {
+      EXPECT_EQ(line.size(), lines[0].size()) << line;
+      if (rounds == 1) {
+        EXPECT_LE(line.size(), 80u) << line;
+      }
+    }
+    // Each row's last figure ends under the heading "Against", and its "For" under "For".
+    const std::size_t forEnd = lines[0].find("For") + 3;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+      EXPECT_NE(lines[i][forEnd - 1], ' ') << lines[i];
+      EXPECT_EQ(lines[i][forEnd], ' ') << lines[i];
+    }
+  }
 }
 
 }  // namespace
