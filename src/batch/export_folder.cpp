@@ -37,8 +37,14 @@ void ExportFolder::write(long match, std::string text) {
 std::optional<std::string> exportFolderProblem(const std::filesystem::path& folder, long matches) {
   const std::string shown = "the export folder '" + folder.string() + "'";
   std::error_code ec;
-  if (!std::filesystem::exists(folder, ec) && !std::filesystem::create_directory(folder, ec)) {
-    return shown + " cannot be made: " + ec.message();
+  if (!std::filesystem::exists(folder, ec)) {
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(folder, ec))) {
+      return shown + " is a symbolic link to '" +
+             std::filesystem::read_symlink(folder, ec).string() + "', which does not exist";
+    }
+    if (!std::filesystem::create_directory(folder, ec)) {
+      return shown + " cannot be made: " + ec.message();
+    }
   }
   if (!std::filesystem::is_directory(folder, ec)) return shown + " is not a folder";
   // A file made and removed again: the one test that the folder takes new files.

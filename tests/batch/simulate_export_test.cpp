@@ -99,13 +99,16 @@ TEST(SimulateExport, AFolderThatCannotTakeTheFilesIsRefusedBeforeAnythingIsPlaye
   out.write("2.json", "an earlier batch's match");
   out.write("4.json", "beyond this batch");
   out.write("plain", "a file, not a folder");
+  std::filesystem::create_symlink(out.path() / "gone", out.path() / "dangling");
   struct Case {
     std::filesystem::path folder;
-    const char* expected;
+    std::string expected;
   } cases[] = {
       {out.path(), "2.json' already exists"},
       {out.path() / "plain", "is not a folder"},
       {out.path() / "no" / "such", "cannot be made"},
+      {out.path() / "dangling",
+       "is a symbolic link to '" + (out.path() / "gone").string() + "', which does not exist"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);
@@ -116,7 +119,7 @@ TEST(SimulateExport, AFolderThatCannotTakeTheFilesIsRefusedBeforeAnythingIsPlaye
     EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
     EXPECT_NE(r.err.find(c.expected), std::string::npos) << r.err;
   }
-  EXPECT_EQ(namesIn(out.path()), (std::set<std::string>{"2.json", "4.json", "plain"}));
+  EXPECT_EQ(namesIn(out.path()), (std::set<std::string>{"2.json", "4.json", "dangling", "plain"}));
   EXPECT_EQ(out.read("2.json"), "an earlier batch's match");
 
   // A folder its user may not write to, for a run that is not root's.
