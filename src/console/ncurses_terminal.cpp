@@ -172,6 +172,7 @@ void NcursesTerminal::restore() {
 std::optional<std::string> NcursesTerminal::unusableTerminal() {
   const char* term = std::getenv("TERM");
   const std::string name = term ? term : "";
+  if (name.empty()) return "the terminal's type is not known: TERM is not set";
   int status = 0;
   if (setupterm(nullptr, STDOUT_FILENO, &status) != OK) {
     return "the terminal type '" + name + "' is not known";

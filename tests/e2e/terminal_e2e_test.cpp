@@ -61,18 +61,21 @@ TEST(EndToEnd, KeypadNulAndDoubleEscapeArriveAsThePcSendsThem) {
   EXPECT_TRUE(t.waitFor("MAIN OPTIONS MENU"));
 }
 
-// A terminal type the database does not know, or one that cannot place the cursor, is refused
-// with one line and status 2 before anything is written.
+// A terminal type the database does not know, one that cannot place the cursor, or none at all, is
+// refused with one line and status 2 before anything is written.
 TEST(EndToEnd, AnUnknownOrUnaddressableTerminalIsRefusedWithOneLineAndStatus2) {
   const struct {
-    const char* term;
+    const char* environment;
     const char* reason;
-  } cases[] = {{"no-such-terminal", "is not known"}, {"dumb", "cannot place the cursor"}};
+  } cases[] = {{"TERM=no-such-terminal", "the terminal type 'no-such-terminal' is not known"},
+               {"TERM=dumb", "the terminal type 'dumb' cannot place the cursor"},
+               {"-u TERM", "TERM is not set"},
+               {"TERM=", "TERM is not set"}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.term);
+    SCOPED_TRACE(c.environment);
     ScratchDir data;
     std::string dir = data.path().string();
-    TmuxTerminal t(std::string("env TERM=") + c.term + " " + LONGROOM_BINARY + " --dir " + dir +
+    TmuxTerminal t(std::string("env ") + c.environment + " " + LONGROOM_BINARY + " --dir " + dir +
                        " 2> " + dir + "/err; echo status=$? > " + dir + "/ended",
                    dir);
     ASSERT_TRUE(t.available());
@@ -81,7 +84,6 @@ TEST(EndToEnd, AnUnknownOrUnaddressableTerminalIsRefusedWithOneLineAndStatus2) {
     }
     EXPECT_NE(data.read("ended").find("status=2"), std::string::npos) << data.read("ended");
     std::string err = data.read("err");
-    EXPECT_NE(err.find(std::string("'") + c.term + "'"), std::string::npos) << err;
     EXPECT_NE(err.find(c.reason), std::string::npos) << err;
     EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
     EXPECT_FALSE(data.has("BRM.src"));
