@@ -56,7 +56,13 @@ bool isValidTeamCode(std::string_view code) {
 
 bool updateTeamFile(const DataDir& dir, std::string_view name,
                     const std::function<void(TeamFile&)>& change) {
-  TeamFile file = TeamFile::read(dir, name);
+  // The file is checked in the bytes that are changed: a file that has stopped being a team, or
+  // that could not be read, since the caller looked is left alone rather than replaced by the
+  // change alone.
+  std::optional<std::string> bytes = dir.readStart(name, kTeamFileSize);
+  if (!bytes) return false;
+  TeamFile file(std::move(*bytes));
+  if (text(file.record(kSignatureRecord).name) != kSignatureName) return false;
   change(file);
   return file.save(dir, name);
 }

@@ -48,7 +48,8 @@ TeamFileState teamFileState(const DataDir& dir, std::string_view name);
 bool isValidTeamCode(std::string_view code);
 
 // Reads the file, applies the change and replaces the file atomically, so a crash leaves either
-// the old or the new content. Returns false when nothing could be written.
+// the old or the new content. Returns false, writing nothing, when the file cannot be read or is
+// not a team file, or when it could not be written.
 bool updateTeamFile(const DataDir& dir, std::string_view name,
                     const std::function<void(TeamFile&)>& change);
 

@@ -95,24 +95,58 @@ TEST(TeamFile, SignatureTestNeitherCreatesNorAcceptsOtherFiles) {
   EXPECT_FALSE(isTeamFile(dir, ".src"));
 }
 
+TeamFile signedTeam() {
+  TeamFile f;
+  TeamRecord sig;
+  sig.name = TeamRecord::field(kSignatureName, 20);
+  sig.batStyle = TeamRecord::field(kSignatureStyle, 20);
+  f.setRecord(kSignatureRecord, sig);
+  return f;
+}
+
+void addAMatch(TeamFile& file) {
+  TeamRecord r = file.record(1);
+  r.matches += 1;
+  file.setRecord(1, r);
+}
+
 TEST(TeamFile, UpdateReplacesTheWholeFileAndLeavesNoTemporaryFile) {
   ScratchDir scratch;
   DataDir dir(scratch.path());
-  TeamFile f;
+  TeamFile f = signedTeam();
   f.setRecord(1, samplePlayer());
   f.save(dir, "T1.src");
-  ASSERT_TRUE(updateTeamFile(dir, "t1.SRC", [](TeamFile& file) {
-    TeamRecord r = file.record(1);
-    r.matches += 1;
-    file.setRecord(1, r);
-  }));
+  ASSERT_TRUE(updateTeamFile(dir, "t1.SRC", addAMatch));
   EXPECT_EQ(TeamFile::read(dir, "T1.src").record(1).matches, 13);
+  EXPECT_TRUE(isTeamFile(dir, "T1.src"));
   int files = 0;
   for (auto& e : std::filesystem::directory_iterator(scratch.path())) {
     (void)e;
     ++files;
   }
   EXPECT_EQ(files, 1);
+}
+
+// A name checked as a team file by its caller may have stopped being one, or gone, before it is
+// read for the update: it is then left as it is, never replaced by a file holding the change alone.
+TEST(TeamFile, UpdateWritesNothingUnlessTheFileItReadsIsATeam) {
+  ScratchDir scratch;
+  DataDir dir(scratch.path());
+  scratch.write("TXT.src", "some notes, not a team");
+  TeamFile unsigned_;
+  unsigned_.setRecord(1, samplePlayer());
+  unsigned_.save(dir, "UNS.src");
+  const std::string unsignedBytes = scratch.read("UNS.src");
+  std::filesystem::create_directory(scratch.path() / "DIR.src");
+
+  EXPECT_FALSE(updateTeamFile(dir, "GON.src", addAMatch));
+  EXPECT_FALSE(scratch.has("GON.src"));
+  EXPECT_FALSE(updateTeamFile(dir, "TXT.src", addAMatch));
+  EXPECT_EQ(scratch.read("TXT.src"), "some notes, not a team");
+  EXPECT_FALSE(updateTeamFile(dir, "UNS.src", addAMatch));
+  EXPECT_EQ(scratch.read("UNS.src"), unsignedBytes);
+  EXPECT_FALSE(updateTeamFile(dir, "DIR.src", addAMatch));
+  EXPECT_TRUE(std::filesystem::is_directory(scratch.path() / "DIR.src"));
 }
 
 }  // namespace
