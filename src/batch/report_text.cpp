@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "base/text.h"
 #include "batch/batch_report.h"
 #include "batch/printf_text.h"
 #include "batch/utf8_text.h"
@@ -22,8 +23,10 @@ std::string spreadRow(const char* label, const Spread& s) {
   return format("  %-10s %8.2f %8.2f %6d %6d\n", label, s.mean(), s.deviation(), s.min, s.max);
 }
 
-std::string sideName(const BatchReport& r, int side) {
-  return utf8Of(side == 1 ? r.team1Name : side == 2 ? r.team2Name : "");
+std::string sideName(const BatchReport& r, int side, std::size_t width = 0) {
+  const std::string& name = side == 1 ? r.team1Name : side == 2 ? r.team2Name : std::string();
+  // Padded before it becomes UTF-8, so that a letter outside ASCII takes one column.
+  return utf8Of(width > 0 ? padRight(name, width) : name);
 }
 
 }  // namespace
@@ -37,8 +40,8 @@ std::string reportText(const BatchReport& r) {
   out += "\nResults                  Won   Tied   Lost   Won %  Won batting first  Won chasing\n";
   for (int side = 1; side <= 2; ++side) {
     const SideResults& s = r.sides[side];
-    out += format("  %-20s %6lld %6lld %6lld %7.1f  %8lld of %-8lld %5lld of %lld\n",
-                  sideName(r, side).c_str(), s.wins, s.ties, s.losses, r.winPercent(side),
+    out += format("  %s %6lld %6lld %6lld %7.1f  %8lld of %-8lld %5lld of %lld\n",
+                  sideName(r, side, 20).c_str(), s.wins, s.ties, s.losses, r.winPercent(side),
                   s.winsBattingFirst, s.battedFirst, s.winsChasing, s.chased);
   }
   out +=

@@ -149,6 +149,32 @@ TEST(SimulateCommand, ControlCharactersInNamesArePrintedAsTheirGlyphs) {
   }
 }
 
+// A name typed with letters outside ASCII (stored as one byte each) takes as many columns of the
+// results table as an ASCII name of its length: the figures of both rows stand in line.
+TEST(SimulateCommand, ResultsRowsLineUpForNamesWithLettersOutsideAscii) {
+  ScratchDir scratch;
+  DataDir dir(scratch.path());
+  writeBothSquads(dir);
+  writeSquadFile(dir, "ENG.src", "Z\x81rich \x99lwerke FC", "ENG", 1);
+  CommandRun run = simulate(scratch, {"ENG", "WIN", "--matches", "2", "--seed", "3"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  auto columnsBefore = [](const std::string& line, std::size_t bytes) {
+    std::size_t columns = 0;
+    for (std::size_t i = 0; i < bytes; ++i) {
+      if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80) ++columns;
+    }
+    return columns;
+  };
+  std::vector<std::size_t> ends;
+  for (const char* name : {"  Z\u00fcrich \u00d6lwerke FC ", "  West Indies "}) {
+    std::size_t start = run.out.find(name);
+    ASSERT_NE(start, std::string::npos) << run.out;
+    std::string line = run.out.substr(start, run.out.find('\n', start) - start);
+    ends.push_back(columnsBefore(line, line.find_first_not_of(' ', std::string(name).size())));
+  }
+  EXPECT_EQ(ends[0], ends[1]) << run.out;
+}
+
 // A folder with no team file yet plays the sample teams the game would write at its first start,
 // and stays as it was; once it holds a team, only its own files count.
 TEST(SimulateCommand, AFolderWithoutTeamsPlaysTheSampleTeamsWritingNothing) {
