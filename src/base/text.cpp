@@ -15,10 +15,22 @@ std::string trim(std::string_view text) {
   return trimRight(text.substr(begin));
 }
 
+namespace {
+
+// The small letters of code page 437 above ASCII that have a capital in it, and their capitals.
+constexpr std::string_view kSmallLetters = "\x81\x82\x84\x86\x87\x91\x94\xa4";
+constexpr std::string_view kCapitalLetters = "\x9a\x90\x8e\x8f\x80\x92\x99\xa5";
+
+}  // namespace
+
 std::string toUpper(std::string_view text) {
   std::string s(text);
   for (char& c : s) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    if (c >= 'a' && c <= 'z') {
+      c = static_cast<char>(c - 32);
+    } else if (auto at = kSmallLetters.find(c); at != std::string_view::npos) {
+      c = kCapitalLetters[at];
+    }
   }
   return s;
 }

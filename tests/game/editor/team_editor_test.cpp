@@ -159,6 +159,15 @@ TEST_F(TeamEditor, ChangesTheTeamName) {
   EXPECT_EQ(trimRight(v.row(1)), "THE LONGEST TEAM NAM Team Editing");
 }
 
+// A name typed with accented letters keeps them as typed and is shown in capitals in full.
+TEST_F(TeamEditor, ATeamNameWithAccentedLettersIsShownInCapitals) {
+  v.type("t\r");
+  v.type(std::string(12, '\b') + "Caf\x82 M\x81nchen\r");
+  EXPECT_THROW(teamEditor(v.session), ScriptExhausted);
+  EXPECT_EQ(text(record(20).name), "Caf\x82 M\x81nchen");
+  EXPECT_EQ(trimRight(v.row(1)), "CAF\x90 M\x9aNCHEN Team Editing");
+}
+
 // Escape backs out of the team name field with the old name kept, even when all was deleted.
 TEST_F(TeamEditor, EscapeInTheTeamNameKeepsTheOldName) {
   for (const std::string& typed : {std::string("Other\x1b"), std::string(12, '\b') + "\x1b"}) {
