@@ -92,6 +92,25 @@ TEST(HugeFiles, AHugeTeamFileIsReadOnlyAsFarAsItsRecords) {
   EXPECT_NE(report.find("HUG.src is not a team file"), std::string::npos) << report;
 }
 
+// A 3 GB file where a stopped recording keeps its journal: the resume refuses it, unread, within
+// a gigabyte.
+TEST(HugeFiles, AHugeJournalIsRefusedAsNoJournalOfARecording) {
+  ScratchDir data;
+  DataDir dir(data.path());
+  writeSquadFile(dir, "BIG.src", "England Big", "BIG", 1);
+  writeSquadFile(dir, "WIN.src", "West Indies", "WIN", 2);
+  extendSparse(data, "lg.journal");
+  int status = 0;
+  const std::string report =
+      runCaptured(underMemoryLimit(std::string(LONGROOM_BINARY) + " --dir " + data.path().string() +
+                                   " tournament big win --record lg --resume 2>&1"),
+                  status);
+  ASSERT_TRUE(WIFEXITED(status)) << report;
+  EXPECT_EQ(WEXITSTATUS(status), 2) << report;
+  EXPECT_EQ(report,
+            "longroom: lg.journal cannot be read as the journal of a recorded tournament\n");
+}
+
 // A score file and a commentary file of 3 GB: the viewers show them in part and go on to their
 // questions within a gigabyte, and the deletion removes the whole file.
 TEST(HugeFiles, TheViewersShowAHugeScoreOrCommentaryFileInPart) {

@@ -1,5 +1,6 @@
 #include "batch/tournament/record_journal.h"
 
+#include <cstdint>
 #include <sstream>
 #include <stdexcept>
 
@@ -10,6 +11,8 @@ namespace {
 
 constexpr const char* kFirstLine = "longroom tournament journal 1";
 constexpr const char* kDigits = "0123456789abcdef";
+// Far more than the journal of sixteen teams holds: a longer file was never this program's.
+constexpr std::size_t kLargestJournal = std::size_t{1} << 20;
 
 std::string hexOf(const std::string& bytes) {
   std::string hex;
@@ -89,12 +92,12 @@ std::optional<RecordJournal> RecordJournal::read(const DataDir& dir, const std::
                                                  std::string& error) {
   const std::string name = fileName(recordName);
   if (!dir.exists(name)) return std::nullopt;
-  const std::optional<std::string> content = dir.readAll(name);
+  const std::optional<std::string> content = dir.readStart(name, kLargestJournal + 1);
   const auto spoilt = [&]() -> std::optional<RecordJournal> {
     error = "longroom: " + name + " cannot be read as the journal of a recorded tournament";
     return std::nullopt;
   };
-  if (!content) return spoilt();
+  if (!content || content->size() > kLargestJournal) return spoilt();
   RecordJournal journal(dir, recordName);
   std::istringstream lines(*content);
   std::string line;
@@ -123,7 +126,7 @@ std::optional<RecordJournal> RecordJournal::read(const DataDir& dir, const std::
     } else if (kind == "updating") {
       // A match's updates are of its two team files, after the match before it is done.
       if (!(words >> journal.updating_ >> updatesLeft) ||
-          journal.updating_ != journal.lastDone_ + 1 || updatesLeft != 2) {
+          journal.updating_ != std::int64_t{journal.lastDone_} + 1 || updatesLeft != 2) {
         return spoilt();
       }
     } else if (kind == "update") {

@@ -299,6 +299,7 @@ TEST(RecordJournal, KeepsWhatItIsToldAndRefusesWhatItDidNotWrite) {
         whole.substr(0, whole.size() - 4) + "updating 4 0\nend\n",
         whole.substr(0, whole.size() - 4) + "updating 9 1\nupdate A.src 1 " + std::string(16, '0') +
             " " + std::string(16, '0') + "\nend\n",
+        whole.substr(0, whole.size() - 4) + "done 2147483647\nupdating 1 2\nend\n",
         std::string("longroom tournament journal 2\n") + whole.substr(whole.find('\n') + 1)}) {
     scratch.write("cup.journal", spoilt);
     error.clear();
