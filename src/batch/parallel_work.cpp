@@ -4,6 +4,7 @@
 #include <atomic>
 #include <exception>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -31,7 +32,14 @@ void doInParallel(long count, int threads, const std::function<void(int, long)>&
     }
   };
   std::vector<std::thread> others;
-  for (int t = 1; t < pool; ++t) others.emplace_back(share, t);
+  for (int t = 1; t < pool; ++t) {
+    try {
+      others.emplace_back(share, t);
+    } catch (const std::system_error&) {
+      // The system gives no more threads: those made share the work.
+      break;
+    }
+  }
   share(0);
   for (std::thread& th : others) th.join();
   if (error) std::rethrow_exception(error);

@@ -75,7 +75,14 @@ BatchReport runSimulation(const BatchTeams& teams, const SimulationPlan& plan,
     }
   }
   std::vector<std::thread> pool;
-  for (int t = 1; t < threads; ++t) pool.emplace_back(work, t, false);
+  for (int t = 1; t < threads; ++t) {
+    try {
+      pool.emplace_back(work, t, false);
+    } catch (const std::system_error&) {
+      // The system gives no more threads: those made share the matches, with the same report.
+      break;
+    }
+  }
   work(0, true);
   for (std::thread& th : pool) th.join();
   if (error) std::rethrow_exception(error);
