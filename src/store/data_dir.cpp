@@ -347,7 +347,12 @@ std::optional<std::string> dataFolderProblem(const fs::path& folder) {
   std::error_code ec;
   fs::file_status status = fs::status(folder, ec);
   const std::string named = "the data folder '" + folder.string() + "'";
-  if (status.type() == fs::file_type::directory) return std::nullopt;
+  if (status.type() == fs::file_type::directory) {
+    // A folder whose names cannot be listed would show no team, and the sample teams in their
+    // place.
+    if (::access(folder.c_str(), R_OK | X_OK) != 0) return named + " cannot be read";
+    return std::nullopt;
+  }
   if (status.type() == fs::file_type::not_found) return named + " does not exist";
   if (status.type() == fs::file_type::none)
     return named + " cannot be reached (" + ec.message() + ")";

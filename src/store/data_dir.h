@@ -105,8 +105,8 @@ class DataDir {
   std::shared_ptr<WriteJournal> journal_;
 };
 
-// Why a path cannot serve as the data folder ("... does not exist", "... is not a folder"), or
-// nothing when it is a folder.
+// Why a path cannot serve as the data folder ("... does not exist", "... is not a folder",
+// "... cannot be read"), or nothing when it is a folder this user may list.
 std::optional<std::string> dataFolderProblem(const std::filesystem::path& folder);
 
 // Text lines joined with CR LF line ends.

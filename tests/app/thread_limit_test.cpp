@@ -6,6 +6,7 @@
 
 #include "store/data_dir.h"
 #include "store/sample_teams.h"
+#include "support/another_user.h"
 #include "support/shell_command.h"
 #include "support/virtual_session.h"
 
@@ -19,12 +20,10 @@ std::string run(const std::string& args) {
 }
 
 // The real program run as a user who may have at most `processes` processes and threads at once.
-// The leak checker is left out: it needs a thread of its own at the end.
 std::string runUnderThreadLimit(int processes, const std::string& args) {
-  return testing::shellOutput(
-      "setpriv --reuid=65534 --regid=65534 --clear-groups bash -c 'ulimit -u " +
-      std::to_string(processes) + "; ASAN_OPTIONS=detect_leaks=0 exec " + LONGROOM_BINARY + " " +
-      args + "' 2>&1; echo rc=$?");
+  return testing::shellOutput(testing::asAnotherUser("ulimit -u " + std::to_string(processes) +
+                                                     "; exec " + LONGROOM_BINARY + " " + args) +
+                              " 2>&1; echo rc=$?");
 }
 
 // Where the system gives fewer threads than --threads asks for, simulate and tournament play on
