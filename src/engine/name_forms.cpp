@@ -31,7 +31,7 @@ std::string cutLongSurname(std::string_view surname) {
 char capital(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
 
 // A name trimmed and its surname, both within the name's own text, with the surname's first
-// eight characters in capitals (toUpper's letters) packed into one number to compare at once.
+// eight characters in ASCII capitals packed into one number to compare at once.
 struct NameParts {
   std::string_view trimmed, surname;
   std::uint64_t head = 0;
