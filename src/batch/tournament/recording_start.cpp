@@ -6,6 +6,43 @@
 #include "store/team_file.h"
 
 namespace longroom {
+namespace {
+
+constexpr int kElevenSize = 11;
+
+// The first place of the eleven whose player (his place and name) is not the one the journal
+// keeps there; nothing when every player stands where he stood.
+std::optional<int> placeChanged(const TeamFile& kept, const TeamFile& now) {
+  for (int place = 1; place <= kElevenSize; ++place) {
+    const TeamRecord then = kept.record(place), current = now.record(place);
+    if (then.position != current.position || then.name != current.name) return place;
+  }
+  return std::nullopt;
+}
+
+// Every match of a resumed recording plays from the elevens the journal keeps and credits each
+// place's figures to whoever stands in that place now; an eleven changed since (the batting
+// order of a match on the screen, a player moved or replaced in the editor) would give one
+// player's figures to another.
+bool elevensUnchanged(const DataDir& dir, const RecordJournal& journal, std::string& error) {
+  for (const RecordJournal::Team& team : journal.teams()) {
+    // A file deleted or spoilt since is not updated at all.
+    if (!isTeamFile(dir, team.file)) continue;
+    const TeamFile kept(team.bytes);
+    if (auto place = placeChanged(kept, TeamFile::read(dir, team.file))) {
+      const std::string player = text(kept.record(*place).name);
+      error = "longroom: the eleven of " + team.file + " has changed since the recording began (" +
+              (player.empty() ? "place " + std::to_string(*place) + " was empty"
+                              : player + " was in place " + std::to_string(*place)) +
+              "); put its players back in their places to resume it, or give --force to begin "
+              "it again";
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
 
 std::string recordingSettings(const TournamentOptions& options) {
   std::string codes;
@@ -55,6 +92,7 @@ std::optional<RecordJournal> journalToResume(const DataDir& dir, const Tournamen
             "); give the same ones to resume it";
     return std::nullopt;
   }
+  if (!elevensUnchanged(dir, *journal, error)) return std::nullopt;
   return journal;
 }
 

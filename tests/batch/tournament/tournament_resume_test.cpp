@@ -215,6 +215,41 @@ TEST_F(ResumedRecording, TakesTeamOnesFileAsUpdatedOnceTeamTwosIs) {
   EXPECT_EQ(files, reference);
 }
 
+// Players moved in an eleven since the stop (the batting order changed at a match on the
+// screen, say): the resumed matches play the eleven as it was, so their figures would be
+// credited place by place to other players. The resume is refused until they are back.
+TEST_F(ResumedRecording, RefusesAnElevenWhosePlayersHaveMovedSinceItBegan) {
+  recordAndStop(scratch_, 2, StopAt::kAfterTheMatch);
+  const DataDir dir(scratch_.path());
+  const std::string file = "BRM.src";
+  const TeamFile kept = TeamFile::read(dir, file);
+  auto swapPlaces = [&](int a, int b) {
+    TeamFile team = TeamFile::read(dir, file);
+    TeamRecord first = team.record(a), second = team.record(b);
+    std::swap(first.position, second.position);
+    team.setRecord(a, second);
+    team.setRecord(b, first);
+    ASSERT_TRUE(team.save(dir, file));
+  };
+  const std::string opener = text(kept.record(1).name);
+  swapPlaces(1, 12);
+  const auto before = recordingFiles(scratch_);
+
+  const TournamentRun refused = runTournament(scratch_.path(), with(kWords, "--resume"));
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.err, "longroom: the eleven of BRM.src has changed since the recording began (" +
+                             opener +
+                             " was in place 1); put its players back in their places to resume "
+                             "it, or give --force to begin it again\n");
+  EXPECT_EQ(recordingFiles(scratch_), before);
+
+  swapPlaces(1, 12);
+  ASSERT_EQ(TeamFile::read(dir, file).bytes(), kept.bytes());
+  const TournamentRun resumed = runTournament(scratch_.path(), with(kWords, "--resume"));
+  ASSERT_EQ(resumed.status, 0) << resumed.err;
+  EXPECT_EQ(recordingFiles(scratch_), recordingFiles(reference_));
+}
+
 struct RefusedResume {
   const char* what;
   std::vector<std::string> words;
