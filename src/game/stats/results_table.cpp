@@ -11,8 +11,14 @@
 namespace longroom {
 namespace {
 
+// Prints at a column of the cursor row, blanking what lies between; a figure that ran past the
+// column is overwritten there, never pushed onto the next row.
 void printAtColumn(Console& con, int col, const std::string& text) {
-  con.tabTo(col);
+  if (con.cursorCol() < col) {
+    con.spaces(col - con.cursorCol());
+  } else {
+    con.locate(con.cursorRow(), col);
+  }
   con.print(text);
 }
 

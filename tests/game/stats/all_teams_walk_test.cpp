@@ -52,6 +52,21 @@ TEST(AllTeamsWalk, ResultsTableListsEveryTeamFile) {
   EXPECT_TRUE(v.scratch.has("flssrc.txt"));
 }
 
+// A damaged header's figure too wide for its column is overwritten at the next column, as in the
+// team table; the rows below stay in their places.
+TEST(AllTeamsWalk, AnOverflowingFigureOverwritesToItsRightAndKeepsItsRow) {
+  VirtualSession v;
+  writeTeam(v.dir, "AAA", "Alpha Eleven", {batsman(1, "Ann Lee", 40)}, 0, 0, 0, 100000000);
+  writeTeam(v.dir, "BBB", "Bravo", {batsman(1, "Bob Ray", 90)});
+  walkWith(v, {});
+  EXPECT_EQ(v.text(3, 46, 7), "%100000");  // T, cut short by N/R at its column
+  EXPECT_EQ(v.text(3, 53, 7), "%-10000");
+  EXPECT_EQ(v.text(3, 60, 3), "  0");  // L at its column, over the tail of N/R
+  EXPECT_EQ(v.text(3, 65, 7), "     - ");
+  EXPECT_EQ(v.text(4, 6, 3), "BBB") << v.dump();
+  EXPECT_EQ(v.row(5), std::string(80, ' ')) << v.dump();
+}
+
 TEST(AllTeamsWalk, AFileThatIsNoTeamHasNoRowAndNoPage) {
   VirtualSession v;
   writeTwoTeams(v);
