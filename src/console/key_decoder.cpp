@@ -85,10 +85,12 @@ std::optional<Key> keypadKey(char final) {
   return std::nullopt;
 }
 
+// The number the parameters begin with; -1 for one longer than any key's.
 int leadingNumber(std::string_view params) {
   int n = 0;
   for (char c : params) {
     if (c < '0' || c > '9') break;
+    if (n > 9999) return -1;
     n = n * 10 + (c - '0');
   }
   return n;

@@ -74,6 +74,9 @@ TEST(KeyDecoder, EnterBackspaceCursorAndFunctionKeys) {
       {"F5 and F10", "\x1b[15~\x1b[21~", {kExtended + 63, kExtended + 68}},
       {"the Linux console's F2", "\x1b[[B", {kExtended + 60}},
       {"an unknown sequence is one key", "\x1b[99~z", {kIgnoredExtended, 'z'}},
+      {"so is one with a number longer than any key's",
+       "\x1b[4294967301~\x1b[99999999999999~z",
+       {kIgnoredExtended, kIgnoredExtended, 'z'}},
       {"mouse reports and paste marks are none", "\x1b[<0;3;4M\x1b[200~a\x1b[201~", {'a'}},
   });
 }
