@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 #include <utility>
 
 namespace longroom {
@@ -49,6 +50,30 @@ std::optional<unsigned char> unicodeToCp437(char32_t codepoint) {
       std::lower_bound(reverse.begin(), reverse.end(), std::make_pair(codepoint, (unsigned char)0));
   if (it == reverse.end() || it->first != codepoint || it->second < 128) return std::nullopt;
   return it->second;
+}
+
+std::optional<unsigned char> composeCp437(unsigned char letter, char32_t mark) {
+  // U+00C0 to U+00FF as a letter and an accent: ` grave, ' acute, ^ circumflex, ~ tilde,
+  // : diaeresis, o ring, , cedilla; a blank where the character is no accented letter.
+  static constexpr std::string_view kLetters =
+      "AAAAAA CEEEEIIII NOOOOO  UUUUY  aaaaaa ceeeeiiii nooooo  uuuuy y";
+  static constexpr std::string_view kAccents =
+      "`'^~:o ,`'^:`'^: ~`'^~:  `'^:'  `'^~:o ,`'^:`'^: ~`'^~:  `'^:' :";
+  static_assert(kLetters.size() == 64 && kAccents.size() == 64);
+  static constexpr std::pair<char32_t, char> kMarks[] = {{0x300, '`'}, {0x301, '\''}, {0x302, '^'},
+                                                         {0x303, '~'}, {0x308, ':'},  {0x30A, 'o'},
+                                                         {0x327, ','}};
+  char accent = 0;
+  for (const auto& [code, sign] : kMarks) {
+    if (code == mark) accent = sign;
+  }
+  if (accent == 0) return std::nullopt;
+  for (std::size_t i = 0; i < kLetters.size(); ++i) {
+    if (kLetters[i] == static_cast<char>(letter) && kAccents[i] == accent) {
+      return unicodeToCp437(static_cast<char32_t>(0xC0 + i));
+    }
+  }
+  return std::nullopt;
 }
 
 void appendUtf8(std::string& out, char32_t c) {

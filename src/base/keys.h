@@ -19,10 +19,17 @@ inline constexpr Key kRight = kExtended + 77;
 // A typed character that code page 437 has no place for (an emoji, say). Fields drop it, but say
 // that they did (FieldFlags::unshown), so a team code that held one is refused.
 inline constexpr Key kUnshownCharacter = kExtended + 1;
+// A combining accent (U+0300 to U+036F) typed after a letter: kCombiningMark plus its code point.
+// A text field puts it on the letter before it where code page 437 has the accented letter;
+// every other screen ignores it as an extended key.
+inline constexpr Key kCombiningMark = 0x10000;
 // An extended key that means nothing to any screen (Alt+key, unknown function keys).
 inline constexpr Key kIgnoredExtended = kExtended + 0;
 
 inline bool isExtended(Key k) { return k >= kExtended; }
+inline bool isCombiningMark(Key k) {
+  return k >= kCombiningMark + 0x300 && k <= kCombiningMark + 0x36F;
+}
 // The numeric value a screen takes of a key: a digit gives itself, anything else 0.
 inline int keyValue(Key k) { return (k >= '0' && k <= '9') ? k - '0' : 0; }
 inline Key upperKey(Key k) { return (k >= 'a' && k <= 'z') ? k - 32 : k; }

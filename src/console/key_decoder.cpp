@@ -152,6 +152,9 @@ KeyDecoder::Decoded KeyDecoder::decodeCharacter() const {
     }
   }
   if (auto code = unicodeToCp437(codepoint)) return {Kind::kKey, length, static_cast<Key>(*code)};
+  if (codepoint >= 0x300 && codepoint <= 0x36F) {
+    return {Kind::kKey, length, kCombiningMark + static_cast<Key>(codepoint)};
+  }
   return {Kind::kKey, length, kUnshownCharacter};
 }
 

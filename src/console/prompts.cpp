@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "base/cp437.h"
 #include "base/number_format.h"
 #include "console/console.h"
 
@@ -58,6 +59,16 @@ std::string textField(Console& con, int row, int col, int maxLength, std::string
       break;
     }
     if (k == kUnshownCharacter) con.flags.unshown = 1;
+    if (isCombiningMark(k)) {
+      auto accented = text.empty() ? std::nullopt
+                                   : composeCp437(static_cast<unsigned char>(text.back()),
+                                                  static_cast<char32_t>(k - kCombiningMark));
+      if (accented) {
+        text.back() = static_cast<char>(*accented);
+      } else {
+        con.flags.unshown = 1;
+      }
+    }
     if (k == kBackspace) {
       if (!text.empty()) text.pop_back();
     } else if (!isExtended(k)) {

@@ -93,6 +93,14 @@ TEST(KeyDecoder, CharactersAreCodePage437Codes) {
   expectKeys({{"Latin-1 in other locales", "\xe9", {130}}}, false);
 }
 
+// A letter and its combining accent (pasted, or from an input method) arrive as two keys.
+TEST(KeyDecoder, ACombiningAccentIsAKeyOfItsOwn) {
+  expectKeys({
+      {"e and a combining acute", "Jose\xcc\x81", {'J', 'o', 's', 'e', kCombiningMark + 0x301}},
+      {"a combining diaeresis", "u\xcc\x88r", {'u', kCombiningMark + 0x308, 'r'}},
+  });
+}
+
 // What may still go on is held until the terminal has sent nothing more for a while.
 TEST(KeyDecoder, HoldsAnEscapeOrHalfACharacterUntilNothingMoreComes) {
   KeyDecoder decoder;

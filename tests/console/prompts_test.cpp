@@ -46,6 +46,35 @@ TEST_F(Prompts, TextFieldShowsDotsWhileEditing) {
   EXPECT_EQ(v.text(2, 5, 3), "a..");
 }
 
+// A combining accent goes on the letter before it as code page 437's accented letter; one the
+// code page has no letter for is left out, and the field says so as for an emoji.
+TEST_F(Prompts, TextFieldPutsACombiningAccentOnTheLetterBeforeIt) {
+  const struct {
+    std::string before;
+    char32_t mark;
+    std::string text;
+    int unshown;
+  } cases[] = {
+      {"Jose", 0x301, "Jos\x82", -1},    // e acute
+      {"Mu", 0x308, "M\x81", -1},        // u diaeresis
+      {"Nin", 0x303, "Ni\xa4", -1},      // n tilde
+      {"A", 0x30A, "\x8f", -1},          // A ring
+      {"A", 0x300, "A", 1},              // A grave: no such letter in the code page
+      {"x", 0x301, "x", 1},              // no accented x at all
+      {"", 0x301, "", 1},                // nothing to put it on
+      {"Jos\x82", 0x301, "Jos\x82", 1},  // one accent a letter
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    VirtualSession s;
+    s.type(c.before);
+    s.key(kCombiningMark + static_cast<Key>(c.mark));
+    s.type("\r");
+    EXPECT_EQ(textField(s.con, 5, 10, 20, ""), c.text);
+    EXPECT_EQ(s.con.flags.unshown, c.unshown);
+  }
+}
+
 TEST_F(Prompts, EscapeReturnsTheTextSoFarWithTheFlag) {
   v.type("ab");
   v.key(kEscape);
