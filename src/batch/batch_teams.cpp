@@ -34,8 +34,9 @@ std::optional<BatchSide> loadBatchSide(const DataDir& dir, const std::string& co
   }
   const std::string name = teamFileName(code);
   // A folder with no team yet plays the program's own sample teams, as the game would write
-  // them at its first start; nothing is written.
-  if (!holdsATeamFile(dir)) {
+  // them at its first start (where it keeps a file already under a sample's name); nothing is
+  // written.
+  if (!holdsATeamFile(dir) && !dir.exists(name)) {
     if (auto sample = sampleTeamFile(code)) {
       return BatchSide{loadSide(*sample), toUpper(code), teamFileName(toUpper(code))};
     }

@@ -197,6 +197,12 @@ TEST(SimulateCommand, AFolderWithoutTeamsPlaysTheSampleTeamsWritingNothing) {
   EXPECT_EQ(unknown.status, 2);
   EXPECT_NE(unknown.err.find("there is no team XYZ"), std::string::npos) << unknown.err;
 
+  // A file under a sample team's name is kept by the game, so that team is not there to play.
+  fresh.write("bRM.src", "not a team either");
+  CommandRun strayFile = simulate(fresh, words);
+  EXPECT_EQ(strayFile.status, 2);
+  EXPECT_EQ(strayFile.err, "longroom: bRM.src is not a team file\n");
+
   ScratchDir ownTeams;
   writeBothSquads(DataDir(ownTeams.path()));
   CommandRun notThere = simulate(ownTeams, words);

@@ -10,14 +10,17 @@
 namespace longroom {
 namespace {
 
-// Every team file of the folder by code, or the sample teams when it holds none.
+// Every team file of the folder by code, or, when it holds none, the sample teams the game would
+// write at its first start: those whose name no file has yet.
 std::vector<std::string> everyTeamCode(const DataDir& dir) {
   std::vector<std::string> codes;
   for (const std::string& file : dir.list(".src")) {
     if (isTeamFile(dir, file)) codes.push_back(file.substr(0, file.size() - 4));
   }
   if (codes.empty()) {
-    for (const SampleTeam& team : sampleTeams()) codes.push_back(team.code);
+    for (const SampleTeam& team : sampleTeams()) {
+      if (!dir.exists(teamFileName(team.code))) codes.push_back(team.code);
+    }
   }
   return codes;
 }

@@ -148,6 +148,18 @@ TEST(TournamentCommand, AFolderWithoutTeamsPlaysTheSampleTeamsButRecordsNothing)
   EXPECT_NE(record.err.find("--record writes into the teams' files"), std::string::npos)
       << record.err;
   EXPECT_TRUE(folderContent(empty).empty());
+
+  // The game keeps a file under a sample team's name, and writes the seven others.
+  ScratchDir stray;
+  stray.write("KES.src", "not a team");
+  const TournamentRun seven =
+      runTournament(stray.path(), {"all", "--format", "knockout", "--seed", "4"});
+  ASSERT_EQ(seven.status, 0) << seven.err;
+  EXPECT_NE(seven.out.find("Knockout of 7 teams"), std::string::npos) << seven.out;
+  EXPECT_EQ(seven.out.find("Kestrel Vale"), std::string::npos) << seven.out;
+  const TournamentRun named = runTournament(stray.path(), {"BRM", "KES", "--seed", "4"});
+  EXPECT_EQ(named.status, 2);
+  EXPECT_EQ(named.err, "longroom: KES.src is not a team file\n");
 }
 
 TEST(TournamentCommand, WithoutASeedTheReportNamesTheSeedItUsed) {
