@@ -23,11 +23,16 @@ std::optional<int> placeChanged(const TeamFile& kept, const TeamFile& now) {
 // Every match of a resumed recording plays from the elevens the journal keeps and credits each
 // place's figures to whoever stands in that place now; an eleven changed since (the batting
 // order of a match on the screen, a player moved or replaced in the editor) would give one
-// player's figures to another.
-bool elevensUnchanged(const DataDir& dir, const RecordJournal& journal, std::string& error) {
+// player's figures to another, and a team file gone would leave its careers unwritten.
+bool teamsAsBegun(const DataDir& dir, const RecordJournal& journal, std::string& error) {
   for (const RecordJournal::Team& team : journal.teams()) {
-    // A file deleted or spoilt since is not updated at all.
-    if (!isTeamFile(dir, team.file)) continue;
+    if (!isTeamFile(dir, team.file)) {
+      error = "longroom: " + team.file +
+              " is no longer a team file, so the matches still to be recorded could not be "
+              "counted in it; put it back to resume the recording, or give --force to begin it "
+              "again";
+      return false;
+    }
     const TeamFile kept(team.bytes);
     if (auto place = placeChanged(kept, TeamFile::read(dir, team.file))) {
       const std::string player = text(kept.record(*place).name);
@@ -92,7 +97,7 @@ std::optional<RecordJournal> journalToResume(const DataDir& dir, const Tournamen
             "); give the same ones to resume it";
     return std::nullopt;
   }
-  if (!elevensUnchanged(dir, *journal, error)) return std::nullopt;
+  if (!teamsAsBegun(dir, *journal, error)) return std::nullopt;
   return journal;
 }
 

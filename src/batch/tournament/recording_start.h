@@ -25,9 +25,9 @@ std::vector<RecordJournal::Team> teamsToKeep(const DataDir& dir,
 std::vector<BatchSide> sidesOfJournal(const RecordJournal& journal);
 
 // The journal of the recording `options` asks to finish, whose settings must be those asked for
-// now, and its seed the one given, if one is, and whose team files still hold in each place of
-// their elevens the player who stood there when it began; on a fault returns nothing and puts
-// one line into `error`.
+// now, and its seed the one given, if one is, and whose team files are still team files holding
+// in each place of their elevens the player who stood there when it began; on a fault returns
+// nothing and puts one line into `error`.
 std::optional<RecordJournal> journalToResume(const DataDir& dir, const TournamentOptions& options,
                                              std::optional<std::uint64_t> givenSeed,
                                              std::string& error);

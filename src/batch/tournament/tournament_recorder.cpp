@@ -101,6 +101,15 @@ void TournamentRecorder::matchEnded(const MatchState& m, const FixtureResult&) {
   if (step_ == Step::kPlayAgain) return;
   // Its files were whole before the journal spoke of its careers.
   if (step_ == Step::kFinishUpdates) return finishUpdates();
+  // A team file deleted or spoilt meanwhile is never made anew, nor is the match recorded without
+  // its careers: the tournament stops before anything of the match is written.
+  for (const int side : {side1_, side2_}) {
+    const std::string& file = sides_[static_cast<std::size_t>(side)].file;
+    if (!isTeamFile(dir_, file)) {
+      throw std::runtime_error(file + " is no longer a team file, so match " +
+                               std::to_string(number_) + " could not be counted in it");
+    }
+  }
   std::vector<std::string> written;
   auto record = [&](const char* extension, const std::string& content) {
     const std::string file = recordedFileName(name_, number_, extension);
@@ -125,8 +134,7 @@ void TournamentRecorder::matchEnded(const MatchState& m, const FixtureResult&) {
   std::vector<TeamFileUpdate> updates;
   for (const Side& s : sides) {
     const std::string& name = sides_[static_cast<std::size_t>(s.side)].file;
-    // As after a match on the screen: a file deleted or spoilt meanwhile is never made anew.
-    updates.push_back({name, isTeamFile(dir_, name), s.before, contentHash(s.file->bytes())});
+    updates.push_back({name, true, s.before, contentHash(s.file->bytes())});
   }
   journal_.beginUpdates(number_, updates);
   for (std::size_t i = 0; i < updates.size(); ++i) {

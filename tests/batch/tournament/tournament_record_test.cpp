@@ -311,6 +311,66 @@ TEST(RecordedTournament, AMatchFileWrittenOnlyInPartStopsItAndTheMatchLeavesNoth
   }
 }
 
+// The recorder, with team 1's file of one match deleted while that match is played.
+class TeamFileGoneInMatch : public MatchFollower {
+ public:
+  TeamFileGoneInMatch(TournamentRecorder& recorder, const DataDir& dir,
+                      const std::vector<BatchSide>& sides, int goneIn)
+      : recorder_(recorder), dir_(dir), sides_(sides), goneIn_(goneIn) {}
+  void matchStarts(int number, int team1, int team2, MatchWatch& watch) override {
+    recorder_.matchStarts(number, team1, team2, watch);
+    if (number == goneIn_) {
+      gone_ = sides_[static_cast<std::size_t>(team1)].file;
+      other_ = sides_[static_cast<std::size_t>(team2)].file;
+      otherBefore_ = TeamFile::read(dir_, other_).bytes();
+      dir_.remove(gone_);
+    }
+  }
+  void inningsEnded(const MatchState& m) override { recorder_.inningsEnded(m); }
+  void matchEnded(const MatchState& m, const FixtureResult& result) override {
+    recorder_.matchEnded(m, result);
+  }
+
+  std::string gone_, other_, otherBefore_;
+
+ private:
+  TournamentRecorder& recorder_;
+  const DataDir& dir_;
+  const std::vector<BatchSide>& sides_;
+  int goneIn_;
+};
+
+// A team file deleted during a recording is never made anew, and the match is not recorded
+// without its careers: the tournament stops, and that match leaves no file and no career.
+TEST(RecordedTournament, ATeamFileGoneStopsItAndTheMatchLeavesNothing) {
+  ScratchDir scratch;
+  const DataDir dir(scratch.path());
+  const std::vector<std::string> codes = installTeams(dir, 3);
+  std::string error;
+  const std::vector<BatchSide> sides = *loadTournamentSides(dir, codes, error);
+  TournamentRunsPlan plan;
+  plan.shape = {TournamentFormat::League, 3, 1, 25};
+  plan.seed = 6;
+  VirtualClock clock;
+  RecordJournal journal(dir, "gone", "settings", plan.seed, teamsToKeep(dir, sides));
+  TournamentRecorder recorder(dir, "gone", sides, clock, journal);
+  TeamFileGoneInMatch follower(recorder, dir, sides, 2);
+  try {
+    playTournamentOnce(sides, plan, &follower);
+    ADD_FAILURE() << "the tournament went on without " << follower.gone_;
+  } catch (const std::runtime_error& e) {
+    EXPECT_EQ(std::string(e.what()),
+              follower.gone_ + " is no longer a team file, so match 2 could not be counted in it");
+  }
+  EXPECT_EQ(journal.lastDone(), 1);
+  EXPECT_FALSE(scratch.has(follower.gone_)) << "made anew";
+  EXPECT_EQ(TeamFile::read(dir, follower.other_).bytes(), follower.otherBefore_);
+  EXPECT_TRUE(scratch.has("gone-01.sct"));
+  for (const char* file : {"gone-02.sct", "gone-02.scc", "gone-02.json"}) {
+    EXPECT_FALSE(scratch.has(file)) << file;
+  }
+}
+
 // Runs the tournament in a child process, after `prepare` has changed what the child may do
 // (its temporary folder, its limits): whether it stopped with status 1 and one line on its
 // standard error that begins with `firstWords`.

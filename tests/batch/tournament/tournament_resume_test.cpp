@@ -250,6 +250,21 @@ TEST_F(ResumedRecording, RefusesAnElevenWhosePlayersHaveMovedSinceItBegan) {
   EXPECT_EQ(recordingFiles(scratch_), recordingFiles(reference_));
 }
 
+// A team file deleted since the stop: its careers of the matches still to come could not be
+// written, so the resume is refused rather than recording them without.
+TEST_F(ResumedRecording, RefusesATeamFileThatIsGone) {
+  recordAndStop(scratch_, 2, StopAt::kAfterTheMatch);
+  ASSERT_TRUE(DataDir(scratch_.path()).remove("KES.src"));
+  const auto before = recordingFiles(scratch_);
+  const TournamentRun refused = runTournament(scratch_.path(), with(kWords, "--resume"));
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.err,
+            "longroom: KES.src is no longer a team file, so the matches still to be recorded could "
+            "not be counted in it; put it back to resume the recording, or give --force to begin "
+            "it again\n");
+  EXPECT_EQ(recordingFiles(scratch_), before);
+}
+
 struct RefusedResume {
   const char* what;
   std::vector<std::string> words;
