@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -116,9 +117,15 @@ bool gameRunsIn(const std::string& folder) {
   std::error_code error;
   for (std::filesystem::directory_iterator entry("/proc", error), end; !error && entry != end;
        entry.increment(error)) {
-    // A process may end while it is read: what cannot be read is no longer running.
-    std::ifstream in(entry->path() / "cmdline");
-    std::string cmdline((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // A process may end while it is read: what cannot be read is no longer running. The read of
+    // a process that has just ended fails inside the stream buffer, which throws.
+    std::string cmdline;
+    try {
+      std::ifstream in(entry->path() / "cmdline");
+      cmdline.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::exception&) {
+      continue;
+    }
     if (cmdline.find(folder) != std::string::npos && cmdline.find(LONGROOM_BINARY) == 0)
       return true;
   }
