@@ -304,22 +304,60 @@ std::string MatchExport::json(const MatchState& m, CalendarDate date,
   return out;
 }
 
-bool writeNewFile(const std::filesystem::path& file, std::string_view text) {
-  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  bool whole = true;
-  for (std::size_t done = 0; whole && done < text.size();) {
+namespace {
+
+bool writeWhole(int fd, std::string_view text) {
+  for (std::size_t done = 0; done < text.size();) {
     const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
     if (n > 0) {
       done += static_cast<std::size_t>(n);
     } else if (n < 0 && errno == EINTR) {
       continue;
     } else {
-      whole = false;
+      return false;
     }
   }
-  if (::close(fd) != 0) whole = false;
-  if (!whole) ::unlink(file.c_str());
+  return true;
+}
+
+enum class Written { kWhole, kFailed, kNoUnnamedFiles };
+
+// Written as a file with no name that is given its name once it is whole, so that a run killed
+// part way leaves nothing of it. Where the file system or /proc cannot do this, says so.
+Written writeUnnamedThenLink(const std::filesystem::path& file, std::string_view text) {
+  const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+  const int fd = ::open(folder.c_str(), O_WRONLY | O_TMPFILE | O_CLOEXEC, 0644);
+  if (fd < 0) return Written::kNoUnnamedFiles;
+  if (!writeWhole(fd, text)) {
+    ::close(fd);
+    return Written::kFailed;
+  }
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  const bool linked =
+      ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, file.c_str(), AT_SYMLINK_FOLLOW) == 0;
+  const bool exists = !linked && errno == EEXIST;
+  const bool closed = ::close(fd) == 0;
+  if (linked && !closed) ::unlink(file.c_str());
+  if (linked || exists) return linked && closed ? Written::kWhole : Written::kFailed;
+  return Written::kNoUnnamedFiles;
+}
+
+}  // namespace
+
+bool writeNewFile(const std::filesystem::path& file, std::string_view text) {
+  const Written unnamed = writeUnnamedThenLink(file, text);
+  if (unnamed != Written::kNoUnnamedFiles) return unnamed == Written::kWhole;
+  // A hidden temporary file, linked to the name once whole: the link, unlike a rename, never
+  // writes over a file that exists.
+  std::filesystem::path temporary = file;
+  temporary.replace_filename(".longroom-" + std::to_string(::getpid()) + "-" +
+                             file.filename().string() + ".tmp");
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  bool whole = writeWhole(fd, text);
+  whole = ::close(fd) == 0 && whole;
+  whole = whole && ::link(temporary.c_str(), file.c_str()) == 0;
+  ::unlink(temporary.c_str());
   return whole;
 }
 

@@ -44,8 +44,9 @@ class MatchExport {
 // The game's export of the last match, beside score.txt and comm.txt.
 inline constexpr std::string_view kMatchExportFile = "match.json";
 
-// Creates the file, which must not exist yet; false when it exists or could not be written whole
-// (what was written of it is then removed).
+// Creates the file, which must not exist yet; false when it exists or could not be written whole.
+// The file gets its name only once it is whole: a failed write, or a run killed part way, leaves
+// no piece of it under that name.
 bool writeNewFile(const std::filesystem::path& file, std::string_view text);
 
 }  // namespace longroom

@@ -166,5 +166,34 @@ TEST(SimulateExport, AFileThatCannotBeWrittenIsLeftOutAndTheBatchGoesOn) {
   EXPECT_TRUE(namesIn(out.path()).empty());
 }
 
+// A batch that dies while it writes a match's file (here by the signal of a write past the
+// limit on a file's size, as a kill or Ctrl+C would end it) leaves no piece of that file, and a
+// later batch into the same folder is not refused by one.
+TEST(SimulateExport, ABatchKilledWhileItWritesAFileLeavesNoPieceOfIt) {
+  ScratchDir data, out;
+  writeBothSquads(DataDir(data.path()));
+  pid_t child = ::fork();
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_DFL);
+    struct rlimit noCore = {0, 0}, limit = {8192, 8192};
+    ::setrlimit(RLIMIT_CORE, &noCore);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    simulate(data, exportWords(out.path(), "4"));
+    ::_exit(4);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the batch was not ended by the limit";
+  EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+  for (const std::string& name : namesIn(out.path())) {
+    EXPECT_EQ(name.find(".json"), std::string::npos) << name << " was left cut short";
+  }
+  CommandRun again = simulate(data, exportWords(out.path(), "4"));
+  ASSERT_EQ(again.status, 0) << again.err;
+  for (const char* name : {"1.json", "2.json", "3.json"}) {
+    EXPECT_NO_THROW(Json::parse(out.read(name))) << name;
+  }
+}
+
 }  // namespace
 }  // namespace longroom
