@@ -15,7 +15,7 @@ constexpr int kElevenSize = 11;
 std::optional<int> placeChanged(const TeamFile& kept, const TeamFile& now) {
   for (int place = 1; place <= kElevenSize; ++place) {
     const TeamRecord then = kept.record(place), current = now.record(place);
-    if (then.position != current.position || then.name != current.name) return place;
+    if (then.position != current.position || text(then.name) != text(current.name)) return place;
   }
   return std::nullopt;
 }

@@ -250,6 +250,21 @@ TEST_F(ResumedRecording, RefusesAnElevenWhosePlayersHaveMovedSinceItBegan) {
   EXPECT_EQ(recordingFiles(scratch_), recordingFiles(reference_));
 }
 
+// The same player stored again with his name padded otherwise still stands in his place.
+TEST_F(ResumedRecording, TakesANameStoredWithOtherPaddingAsTheSamePlayer) {
+  recordAndStop(scratch_, 2, StopAt::kAfterTheMatch);
+  const DataDir dir(scratch_.path());
+  TeamFile team = TeamFile::read(dir, "BRM.src");
+  TeamRecord opener = team.record(1);
+  const std::string name = text(opener.name);
+  opener.name = name + std::string(20 - name.size(), '\0');
+  team.setRecord(1, opener);
+  ASSERT_TRUE(team.save(dir, "BRM.src"));
+  const TournamentRun resumed = runTournament(scratch_.path(), with(kWords, "--resume"));
+  EXPECT_EQ(resumed.status, 0) << resumed.err;
+  EXPECT_EQ(resumed.out, uninterrupted_.out);
+}
+
 // A team file deleted since the stop: its careers of the matches still to come could not be
 // written, so the resume is refused rather than recording them without.
 TEST_F(ResumedRecording, RefusesATeamFileThatIsGone) {
