@@ -16,6 +16,10 @@ std::string matchWinnerOf(const MatchState& m) {
 bool MatchEngine::endInnings(bool abandonedPath) {
   dropBallInProgress();
   m_.oversText = oversTextOf(m_.inningsBalls);
+  // Once the second innings is over nothing on the screens can change the match (they ask no
+  // question), so the match is recorded in full before they are shown: a program ended while
+  // they show, its terminal closed at "END OF INNINGS", loses neither the innings nor the result.
+  const bool decided = !abandonedPath && m_.inningsNumber == 2 && m_.abandoned != 1;
   if (!abandonedPath) {
     m_.inningsEnded = 1;
     m_.endOfInningsPause = 1;
@@ -25,8 +29,7 @@ bool MatchEngine::endInnings(bool abandonedPath) {
       int over = (m_.inningsBalls + 5) / 6;
       m_.overRuns[over] = m_.inningsTotal() - m_.overTotals[over - 1];
     }
-    hooks_.showGraph(m_);
-    hooks_.showBattingCard(m_);
+    if (!decided) showInningsEnd();
     hooks_.closeFiles();
     awardMatchPoints(m_);
   } else {
@@ -39,8 +42,19 @@ bool MatchEngine::endInnings(bool abandonedPath) {
     m_.inningsNumber = 2;
     return true;
   }
-  endMatch();
+  if (decided) {
+    const std::string manOfTheMatch = recordResult();
+    showInningsEnd();
+    showMatchEnd(manOfTheMatch);
+  } else {
+    endAbandonedMatch();
+  }
   return false;
+}
+
+void MatchEngine::showInningsEnd() {
+  hooks_.showGraph(m_);
+  hooks_.showBattingCard(m_);
 }
 
 void resetInnings(MatchState& m) {

@@ -35,7 +35,6 @@ class MatchEngine {
   // of the match; true when the second innings has been prepared and is to start.
   bool endInnings(bool abandonedPath);
   void prepareSecondInnings();
-  void endMatch();
 
  private:
   // Out of line: a wicket falls at one delivery in thirty, and the delivery's own path is kept
@@ -45,6 +44,15 @@ class MatchEngine {
   int dismiss();
   bool chasePassed() const;
   void dropBallInProgress();
+  // The graph and the scorecards that close an innings.
+  void showInningsEnd();
+  // The man of the match, the second innings' score text and the result blocks of the files;
+  // returns the man of the match.
+  std::string recordResult();
+  // The last scorecards and the result screen of a match recorded to its end.
+  void showMatchEnd(const std::string& manOfTheMatch);
+  // The last scorecards and the records of an abandoned match.
+  void endAbandonedMatch();
   // The ball loop and the ball's result as a match watched or not plays them: one nobody
   // watches is built with none of the tests for the calls it never makes.
   template <bool Watched>

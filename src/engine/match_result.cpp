@@ -25,24 +25,33 @@ std::string resultWith(const MatchState& m, const std::string& verb) {
 std::string resultText(const MatchState& m) { return resultWith(m, " won by"); }
 std::string resultScreenText(const MatchState& m) { return toUpper(resultWith(m, " win by")); }
 
-void MatchEngine::endMatch() {
-  hooks_.showBattingCard(m_);
-  hooks_.closeFiles();
+std::string MatchEngine::recordResult() {
   std::string manOfTheMatch = playerOfTheMatch(m_);
   m_.secondInningsScoreText = countText(m_.inningsTotal());
   if (m_.wicketsDown != 10) m_.secondInningsScoreText += "/" + std::to_string(m_.wicketsDown);
+  hooks_.recordResult(m_, manOfTheMatch);
+  return manOfTheMatch;
+}
+
+void MatchEngine::showMatchEnd(const std::string& manOfTheMatch) {
+  hooks_.showBattingCard(m_);
+  hooks_.closeFiles();
   hooks_.clearScreen();
   hooks_.showTitleBox();
-  hooks_.recordResult(m_, manOfTheMatch);
-  if (m_.abandoned == 1) {
-    hooks_.clearScreen();
-    return;
-  }
   if (!hooks_.watched()) return;
   hooks_.showResultScreen(m_, resultScreenText(m_), manOfTheMatch);
   hooks_.waitKey();
   hooks_.pause(5);
   hooks_.showLastScore();
+  hooks_.clearScreen();
+}
+
+void MatchEngine::endAbandonedMatch() {
+  hooks_.showBattingCard(m_);
+  hooks_.closeFiles();
+  hooks_.clearScreen();
+  hooks_.showTitleBox();
+  recordResult();
   hooks_.clearScreen();
 }
 

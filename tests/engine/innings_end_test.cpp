@@ -2,6 +2,7 @@
 
 #include "base/keys.h"
 #include "base/random.h"
+#include "base/unwind.h"
 #include "engine/match_engine.h"
 #include "engine/match_fixture.h"
 #include "engine/match_state.h"
@@ -206,6 +207,50 @@ TEST(InningsEnd, AbandoningEndsTheMatchWithoutCountingTheBall) {
   EXPECT_EQ(m.inningsTotal(), 32);
   EXPECT_EQ(hooks.results, 1);
   EXPECT_EQ(m.inningsEnded, -1);  // the abandoned path skips the innings-end showing
+}
+
+// Hooks whose program is ended from outside (its terminal closed) at one of the screens shown
+// once the second innings is over.
+class EndedAtTheLastScreens : public RecordingHooks {
+ public:
+  enum class Screen { Graph, BattingCard };
+  EndedAtTheLastScreens(Random& words, Screen at) : RecordingHooks(words), at_(at) {}
+  void showGraph(const MatchState& m) override {
+    if (at_ == Screen::Graph) endOnceDecided(m);
+  }
+  void showBattingCard(MatchState& m) override {
+    RecordingHooks::showBattingCard(m);
+    if (at_ == Screen::BattingCard) endOnceDecided(m);
+  }
+
+ private:
+  void endOnceDecided(const MatchState& m) {
+    if (m.inningsNumber == 2 && m.inningsEnded == 1) throw ProgramEnd{128 + 1};
+  }
+  Screen at_;
+};
+
+// Once the last ball is bowled nothing on the screens can change the match: it is recorded in
+// full before they are shown, so a program ended while they show loses neither innings nor the
+// result.
+TEST(InningsEnd, AProgramEndedAtTheLastScreensLeavesTheMatchRecorded) {
+  for (auto at :
+       {EndedAtTheLastScreens::Screen::Graph, EndedAtTheLastScreens::Screen::BattingCard}) {
+    SCOPED_TRACE(static_cast<int>(at));
+    Random random{3}, words{4};
+    MatchState m = setUpMatch(25);
+    EndedAtTheLastScreens hooks(words, at);
+    // 8 all out in 12 balls; the reply passes it with its third ball.
+    hooks.keys = [](const MatchState& s) {
+      return std::optional<Key>(s.inningsNumber == 2 || s.inningsBalls <= 2 ? kFour : kCtrlW);
+    };
+    loadInningsSlots(m, m.battingSide());
+    EXPECT_THROW(MatchEngine(m, random, hooks).play(), ProgramEnd);
+    ASSERT_EQ(hooks.innings.size(), 2u);
+    EXPECT_EQ(hooks.innings[1].matchWinner, "West Indies");
+    EXPECT_EQ(hooks.results, 1);
+    EXPECT_EQ(m.secondInningsScoreText, " 12/0");
+  }
 }
 
 TEST(ResetInnings, ClearsEveryCounterOfTheInnings) {

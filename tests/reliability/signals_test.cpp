@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "support/pty_program.h"
+#include "support/tmux_flows.h"
 #include "support/tmux_terminal.h"
 #include "support/virtual_session.h"
 
@@ -157,6 +158,77 @@ TEST(Signals, EveryGameWhoseTerminalIsClosedEnds) {
     }
     EXPECT_FALSE(gameRunsIn(dir)) << "the game never ended";
   }
+}
+
+// The matches won, lost and tied in a team file's header record.
+std::string matchRecord(const std::string& teamFile) {
+  auto count = [&](std::size_t offset) {
+    const std::size_t at = 19 * 128 + offset;
+    if (teamFile.size() < at + 2) return -1;
+    return static_cast<int>(static_cast<unsigned char>(teamFile[at])) |
+           static_cast<int>(static_cast<unsigned char>(teamFile[at + 1])) << 8;
+  };
+  return "W" + std::to_string(count(72)) + " L" + std::to_string(count(74)) + " T" +
+         std::to_string(count(76));
+}
+
+// The user closes the terminal at the last "END OF INNINGS", the match decided: its result is in
+// both team files, the score and commentary files and the export, as if the user had gone on.
+TEST(Signals, ATerminalClosedAtTheLastEndOfInningsLeavesTheMatchRecorded) {
+  ScratchDir data;
+  const std::string dir = data.path().string();
+  auto t = std::make_unique<TmuxTerminal>(
+      std::string(LONGROOM_BINARY) + " --dir " + dir + " --seed 5", dir);
+  ASSERT_TRUE(t->available()) << "tmux could not start";
+  testing::MatchSetupAnswers answers;
+  answers.controlTeam = true;
+  std::string missing;
+  ASSERT_TRUE(typeMatchSetup(*t, answers, missing)) << "no prompt " << missing;
+  // Each answer once, and a prompt's key only until the prompt has gone.
+  auto answer = [&](const std::string& prompt, const std::string& key) {
+    t->send(key);
+    for (int i = 0; i < 100 && t->waitFor(prompt, 0.05); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+  };
+  bool kept = false, called = false, chose = false, lastInningsOver = false;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(240);
+  while (!lastInningsOver && std::chrono::steady_clock::now() < until) {
+    if (!kept && t->waitFor("batting order [Y/N]?", 0.05)) {
+      t->send("n");
+      kept = true;
+    }
+    if (!called && t->waitFor("Heads/Tails:", 0.05)) {
+      t->send("h");
+      called = true;
+    }
+    if (!chose && t->waitFor("Bat/Bowl first?", 0.05)) {
+      t->send("t");
+      chose = true;
+    }
+    if (t->waitFor("Pick Next Bowler No:", 0.05)) answer("Pick Next Bowler No:", "Enter");
+    if (t->waitFor("END OF INNINGS", 0.05)) {
+      // The second innings' card shows the target.
+      lastInningsOver = t->waitFor("Target:", 0.05);
+      if (!lastInningsOver) answer("END OF INNINGS", "Space");
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
+  ASSERT_TRUE(lastInningsOver) << "the match never reached its last END OF INNINGS";
+  t.reset();
+  const auto ended = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (gameRunsIn(dir) && std::chrono::steady_clock::now() < ended) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  ASSERT_FALSE(gameRunsIn(dir)) << "the game never ended";
+  const std::string brm = matchRecord(data.read("BRM.src"));
+  const std::string dus = matchRecord(data.read("DUS.src"));
+  EXPECT_TRUE((brm == "W1 L0 T0" && dus == "W0 L1 T0") ||
+              (brm == "W0 L1 T0" && dus == "W1 L0 T0") || (brm == "W0 L0 T1" && dus == "W0 L0 T1"))
+      << "BRM " << brm << ", DUS " << dus;
+  EXPECT_NE(data.read("score.txt").find("Man of the match: "), std::string::npos);
+  EXPECT_NE(data.read("comm.txt").find("Man of the match: "), std::string::npos);
+  EXPECT_TRUE(data.has("match.json"));
 }
 
 }  // namespace
