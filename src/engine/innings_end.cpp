@@ -28,6 +28,11 @@ bool MatchEngine::endInnings(bool abandonedPath) {
     if (m_.inningsBalls > oversEnded_ * 6) {
       int over = (m_.inningsBalls + 5) / 6;
       m_.overRuns[over] = m_.inningsTotal() - m_.overTotals[over - 1];
+      // An over the all-out completed on its sixth ball without a run is a maiden, as at an over
+      // end.
+      if (m_.inningsBalls % 6 == 0 && m_.inningsTotal() - m_.lastOverTotal == 0) {
+        m_.bowler().maidens += 1;
+      }
     }
     if (!decided) showInningsEnd();
     hooks_.closeFiles();

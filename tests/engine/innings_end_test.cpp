@@ -161,6 +161,28 @@ TEST(InningsEnd, TheChaseEndsTheMomentTheTargetIsPassed) {
   EXPECT_EQ(f.m.winBonus[1], 0);
 }
 
+// An all-out on the sixth ball ends the innings without the over's end, and the over it completes
+// without a run is still a maiden; one it leaves unfinished is none.
+TEST(InningsEnd, AnOverCompletedByTheAllOutWithoutARunIsAMaiden) {
+  auto maidens = [](const MatchState& m) {
+    int total = 0;
+    for (int s = 1; s <= 11; ++s) total += m.fielding[s].maidens;
+    return total;
+  };
+  // 8 off the first over, then six wickets in the second: 8 all out in 12 balls.
+  ForcedMatch completed([](int, int ball) { return ball <= 2 ? kFour : kCtrlW; });
+  const MatchState& first = completed.hooks.innings[0];
+  ASSERT_EQ(first.inningsBalls, 12);
+  ASSERT_EQ(first.overRuns[2], 0);
+  EXPECT_EQ(first.fielding[first.bowlerSlot].maidens, 1);
+  EXPECT_EQ(maidens(first), 1);
+  // 12 off the first over, a maiden of six wickets, then all out on the first ball of the third.
+  ForcedMatch unfinished([](int, int ball) { return ball <= 3 ? kFour : kCtrlW; });
+  const MatchState& other = unfinished.hooks.innings[0];
+  ASSERT_EQ(other.inningsBalls, 13);
+  EXPECT_EQ(maidens(other), 1);
+}
+
 TEST(InningsEnd, EqualTotalsPlayOnAndEndInATie) {
   // 8 all out, then 8 for 10 in the reply: level scores do not end the chase.
   ForcedMatch f([](int, int ball) { return ball <= 2 ? kFour : kCtrlW; });
