@@ -45,8 +45,8 @@ void scoreFileDeletion(Session& s) {
   showBeginningAndEnd(con, lines);
   con.printAt(20, 1, "Are you sure you want to delete " + name + ".sct?");
   if (yesNo(con) != 1) return;
-  s.dir.remove(*file);
-  centredText(con, "FILE DELETED", 22);
+  centredText(con, s.dir.remove(*file) ? "FILE DELETED" : "THE SCORE FILE COULD NOT BE DELETED",
+              22);
   waitKeyAndEcho(con);
 }
 

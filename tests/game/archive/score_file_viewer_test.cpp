@@ -1,6 +1,9 @@
 #include "game/archive/score_file_viewer.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "game/archive/score_file_deletion.h"
 #include "game/archive/viewer_session.h"
@@ -130,6 +133,37 @@ TEST(ScoreFileDeletion, NKeepsTheFile) {
   scoreFileDeletion(v.session);
   EXPECT_TRUE(v.scratch.has("old.sct"));
   EXPECT_EQ(v.row(22), padded(""));
+}
+
+// In a folder that refuses the deletion the file stays, and the screen says it was not deleted.
+TEST(ScoreFileDeletion, AFileThatCannotBeDeletedIsSaidToBeKept) {
+  ViewerSession v;
+  v.scratch.write("old.sct", crlf(numbered(4)));
+  int said[2];
+  ASSERT_EQ(::pipe(said), 0);
+  pid_t child = ::fork();
+  if (child == 0) {
+    ::close(said[0]);
+    ::chmod(v.scratch.path().c_str(), 0555);
+    // Root deletes from any folder: the game runs as an unprivileged user.
+    if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+    v.type("old\ryk");
+    scoreFileDeletion(v.session);
+    const std::string row = v.row(22);
+    (void)!::write(said[1], row.data(), row.size());
+    ::_exit(0);
+  }
+  ::close(said[1]);
+  std::string row(80, '\0');
+  const ssize_t n = ::read(said[0], row.data(), row.size());
+  ::close(said[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ::chmod(v.scratch.path().c_str(), 0755);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  ASSERT_EQ(n, 80);
+  EXPECT_TRUE(v.scratch.has("old.sct"));
+  EXPECT_EQ(row, padded(std::string(21, ' ') + "THE SCORE FILE COULD NOT BE DELETEDk"));
 }
 
 }  // namespace
