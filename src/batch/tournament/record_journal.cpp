@@ -166,7 +166,10 @@ void RecordJournal::updatesDone(int number) {
   write();
 }
 
-void RecordJournal::finish() { dir_->remove(fileName(recordName_)); }
+void RecordJournal::finish() {
+  const std::string name = fileName(recordName_);
+  if (!dir_->remove(name)) throw std::runtime_error("could not remove " + name);
+}
 
 void RecordJournal::write() const {
   std::string text = std::string(kFirstLine) + "\nsettings " + settings_ + "\nseed " +

@@ -58,7 +58,7 @@ class RecordJournal {
   // and after.
   void beginUpdates(int number, std::vector<TeamFileUpdate> updates);
   void updatesDone(int number);
-  // The whole tournament is recorded: the journal goes.
+  // The whole tournament is recorded: the journal goes. Throws when it stays.
   void finish();
 
  private:

@@ -109,8 +109,14 @@ int runTournamentCommand(const std::vector<std::string>& words, const std::strin
     try {
       recorder.emplace(dir, *options->recordName, kept, clock, journal);
     } catch (const std::exception&) {
-      // Nothing was played: a recording that could not begin leaves no journal to resume.
-      if (!stopped) journal.finish();
+      // Nothing was played: a recording that could not begin leaves no journal to resume. Why
+      // it could not begin is what is said, whether or not the journal goes.
+      if (!stopped) {
+        try {
+          journal.finish();
+        } catch (const std::exception&) {
+        }
+      }
       throw;
     }
     const PlayedTournament played = playTournamentOnce(kept, plan, &*recorder);

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <map>
 #include <optional>
@@ -377,6 +380,33 @@ TEST(RecordJournal, KeepsWhatItIsToldAndRefusesWhatItDidNotWrite) {
   error.clear();
   EXPECT_FALSE(RecordJournal::read(dir, "cup", error).has_value());
   EXPECT_EQ(error, "");
+}
+
+// A journal that cannot be removed at the end is a failure, not a finished recording: it would
+// stay beside the standings as a recording still to resume.
+TEST(RecordJournal, OneThatCannotBeRemovedAtTheEndIsAFailure) {
+  ScratchDir scratch;
+  const DataDir dir(scratch.path());
+  RecordJournal journal(dir, "cup", "format=cup teams=A,B", 7,
+                        {{"A", "A.src", "a"}, {"B", "B.src", "b"}});
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::chmod(scratch.path().c_str(), 0555);
+    // Root removes from any folder: the recording runs as an unprivileged user.
+    if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+    try {
+      journal.finish();
+    } catch (const std::runtime_error& e) {
+      ::_exit(std::string(e.what()) == "could not remove cup.journal" ? 0 : 4);
+    }
+    ::_exit(5);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ::chmod(scratch.path().c_str(), 0755);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "5: finished without a word; 4: another message";
+  EXPECT_TRUE(scratch.has("cup.journal"));
 }
 
 }  // namespace
