@@ -1,5 +1,6 @@
 #include "game/stats/statistics_eraser.h"
 
+#include <optional>
 #include <vector>
 
 #include "console/console.h"
@@ -17,8 +18,9 @@ namespace {
 // never brings a file into being.
 void offerToClear(Session& s, const std::string& fileName) {
   Console& con = s.con;
-  if (!isTeamFile(s.dir, fileName)) return;
-  const std::string name = *s.dir.resolve(fileName);
+  const std::optional<std::string> resolved = s.dir.resolve(fileName);
+  if (!resolved || !isTeamFile(s.dir, *resolved)) return;
+  const std::string& name = *resolved;
   const std::string teamName = trim(text(TeamFile::read(s.dir, name).record(kHeaderRecord).name));
   con.print("Clear all stats from " + teamName + " (" + toUpper(fileName) + ")");
   if (yesNo(con) == 1) {
