@@ -320,14 +320,16 @@ bool writeWhole(int fd, std::string_view text) {
   return true;
 }
 
-enum class Written { kWhole, kFailed, kNoUnnamedFiles };
+enum class Written { kWhole, kFailed, kNotThisWay };
+
+Written writtenIf(bool whole) { return whole ? Written::kWhole : Written::kFailed; }
 
 // Written as a file with no name that is given its name once it is whole, so that a run killed
-// part way leaves nothing of it. Where the file system or /proc cannot do this, says so.
+// part way leaves nothing of it; not this way where the file system or /proc cannot do it.
 Written writeUnnamedThenLink(const std::filesystem::path& file, std::string_view text) {
   const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
   const int fd = ::open(folder.c_str(), O_WRONLY | O_TMPFILE | O_CLOEXEC, 0644);
-  if (fd < 0) return Written::kNoUnnamedFiles;
+  if (fd < 0) return Written::kNotThisWay;
   if (!writeWhole(fd, text)) {
     ::close(fd);
     return Written::kFailed;
@@ -338,27 +340,47 @@ Written writeUnnamedThenLink(const std::filesystem::path& file, std::string_view
   const bool exists = !linked && errno == EEXIST;
   const bool closed = ::close(fd) == 0;
   if (linked && !closed) ::unlink(file.c_str());
-  if (linked || exists) return linked && closed ? Written::kWhole : Written::kFailed;
-  return Written::kNoUnnamedFiles;
+  if (linked || exists) return writtenIf(linked && closed);
+  return Written::kNotThisWay;
+}
+
+// The same through a hidden temporary file linked to the name once whole: a link, unlike a
+// rename, never writes over a file that exists. Not this way where files take no second name.
+Written writeTemporaryThenLink(const std::filesystem::path& file, std::string_view text) {
+  std::filesystem::path temporary = file;
+  temporary.replace_filename(".longroom-" + std::to_string(::getpid()) + "-" +
+                             file.filename().string() + ".tmp");
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return Written::kFailed;
+  bool whole = writeWhole(fd, text);
+  whole = ::close(fd) == 0 && whole;
+  Written written = Written::kFailed;
+  if (whole) {
+    const bool linked = ::link(temporary.c_str(), file.c_str()) == 0;
+    written = linked || errno == EEXIST ? writtenIf(linked) : Written::kNotThisWay;
+  }
+  ::unlink(temporary.c_str());
+  return written;
+}
+
+// Straight under its name, where nothing else can be done (a FAT stick): a run killed part way
+// leaves the file cut short there.
+bool writeInPlace(const std::filesystem::path& file, std::string_view text) {
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  bool whole = writeWhole(fd, text);
+  whole = ::close(fd) == 0 && whole;
+  if (!whole) ::unlink(file.c_str());
+  return whole;
 }
 
 }  // namespace
 
 bool writeNewFile(const std::filesystem::path& file, std::string_view text) {
-  const Written unnamed = writeUnnamedThenLink(file, text);
-  if (unnamed != Written::kNoUnnamedFiles) return unnamed == Written::kWhole;
-  // A hidden temporary file, linked to the name once whole: the link, unlike a rename, never
-  // writes over a file that exists.
-  std::filesystem::path temporary = file;
-  temporary.replace_filename(".longroom-" + std::to_string(::getpid()) + "-" +
-                             file.filename().string() + ".tmp");
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  bool whole = writeWhole(fd, text);
-  whole = ::close(fd) == 0 && whole;
-  whole = whole && ::link(temporary.c_str(), file.c_str()) == 0;
-  ::unlink(temporary.c_str());
-  return whole;
+  Written written = writeUnnamedThenLink(file, text);
+  if (written == Written::kNotThisWay) written = writeTemporaryThenLink(file, text);
+  if (written == Written::kNotThisWay) return writeInPlace(file, text);
+  return written == Written::kWhole;
 }
 
 }  // namespace longroom
