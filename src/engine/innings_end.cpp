@@ -49,6 +49,7 @@ bool MatchEngine::endInnings(bool abandonedPath) {
   }
   if (decided) {
     const std::string manOfTheMatch = recordResult();
+    showLastOverScreens();
     showInningsEnd();
     showMatchEnd(manOfTheMatch);
   } else {

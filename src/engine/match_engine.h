@@ -46,6 +46,11 @@ class MatchEngine {
   void dropBallInProgress();
   // The graph and the scorecards that close an innings.
   void showInningsEnd();
+  // The scorecards of an over's end, or in fast mode a cleared screen.
+  void showOverEndScreens();
+  // The screens of the over that ended the second innings, held back until the match is
+  // recorded.
+  void showLastOverScreens();
   // The man of the match, the second innings' score text and the result blocks of the files;
   // returns the man of the match.
   std::string recordResult();
@@ -69,6 +74,13 @@ class MatchEngine {
   Random& random_;
   MatchHooks& hooks_;
   int oversEnded_ = 0;
+  struct LastOverScreens {
+    bool pending = false;
+    bool graph = false;
+    int inningsEnded = -1;
+    int endOfInningsPause = 0;
+  };
+  LastOverScreens lastOver_;
   // The delivery attempt in progress, as the records are told of it.
   Delivery delivery_;
 };

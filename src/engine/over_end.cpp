@@ -27,13 +27,15 @@ void MatchEngine::endOver() {
   }
   std::swap(m_.strikerSlot, m_.nonStrikerSlot);
   if (watched) hooks_.clearRows(7, 13);
-  if (watched && ((k % 15 == 0 && m_.FastMode == -1) || m_.wicketsDown >= 10 ||
-                  m_.inningsBalls == m_.inningsBallLimit)) {
-    hooks_.showGraph(m_);
-  }
+  const bool endsInnings = m_.inningsBalls == m_.inningsBallLimit || chasePassed();
+  // The over that ends the second innings decides the match: its graph and scorecards are shown
+  // once the match is recorded, as they would have been here.
+  const bool decidesMatch = endsInnings && m_.inningsNumber == 2;
+  const bool graph = watched && ((k % 15 == 0 && m_.FastMode == -1) || m_.wicketsDown >= 10 ||
+                                 m_.inningsBalls == m_.inningsBallLimit);
+  if (graph && !decidesMatch) hooks_.showGraph(m_);
   random_.reseed();
 
-  bool endsInnings = m_.inningsBalls == m_.inningsBallLimit || chasePassed();
   m_.previousBowlerSlot = m_.bowlerSlot;
   if (endsInnings) {
     // No bowler is chosen for an over that will not be bowled; the final scorecards show the
@@ -49,11 +51,33 @@ void MatchEngine::endOver() {
     m_.bowler().spellOrder = 1 + largest;
   }
   if (!watched) return;
+  if (decidesMatch) {
+    lastOver_ = LastOverScreens{true, graph, m_.inningsEnded, m_.endOfInningsPause};
+    return;
+  }
+  showOverEndScreens();
+}
+
+void MatchEngine::showOverEndScreens() {
   if (m_.FastMode == -1) {
     hooks_.showOverEndCards(m_);
   } else {
     hooks_.clearScreen();
   }
+}
+
+void MatchEngine::showLastOverScreens() {
+  if (!lastOver_.pending) return;
+  lastOver_.pending = false;
+  // Shown as the over's end found the innings, before it was closed.
+  const int ended = m_.inningsEnded;
+  const int pause = m_.endOfInningsPause;
+  m_.inningsEnded = lastOver_.inningsEnded;
+  m_.endOfInningsPause = lastOver_.endOfInningsPause;
+  if (lastOver_.graph) hooks_.showGraph(m_);
+  showOverEndScreens();
+  m_.inningsEnded = ended;
+  m_.endOfInningsPause = pause;
 }
 
 }  // namespace longroom

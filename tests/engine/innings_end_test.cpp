@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "base/keys.h"
 #include "base/random.h"
 #include "base/unwind.h"
@@ -231,48 +234,91 @@ TEST(InningsEnd, AbandoningEndsTheMatchWithoutCountingTheBall) {
   EXPECT_EQ(m.inningsEnded, -1);  // the abandoned path skips the innings-end showing
 }
 
-// Hooks whose program is ended from outside (its terminal closed) at one of the screens shown
-// once the second innings is over.
-class EndedAtTheLastScreens : public RecordingHooks {
+// Hooks that keep the screens shown once the last ball is bowled, with how each found the
+// innings, and whose program may be ended from outside (its terminal closed) at one of them.
+class LastScreens : public RecordingHooks {
  public:
-  enum class Screen { Graph, BattingCard };
-  EndedAtTheLastScreens(Random& words, Screen at) : RecordingHooks(words), at_(at) {}
-  void showGraph(const MatchState& m) override {
-    if (at_ == Screen::Graph) endOnceDecided(m);
+  enum class Screen { None, Graph, OverEndCards, BattingCard };
+  LastScreens(Random& words, Screen endAt) : RecordingHooks(words), endAt_(endAt) {}
+  std::vector<std::string> shown;
+
+  void showGraph(const MatchState& m) override { seen(m, Screen::Graph, "graph"); }
+  void showOverEndCards(MatchState& m) override {
+    RecordingHooks::showOverEndCards(m);
+    seen(m, Screen::OverEndCards, "over-end cards");
   }
   void showBattingCard(MatchState& m) override {
     RecordingHooks::showBattingCard(m);
-    if (at_ == Screen::BattingCard) endOnceDecided(m);
+    seen(m, Screen::BattingCard, "batting card");
   }
 
  private:
-  void endOnceDecided(const MatchState& m) {
-    if (m.inningsNumber == 2 && m.inningsEnded == 1) throw ProgramEnd{128 + 1};
+  void seen(const MatchState& m, Screen screen, const std::string& name) {
+    const bool decided =
+        m.inningsNumber == 2 && (m.inningsEnded == 1 || m.completedBalls() == m.inningsBallLimit ||
+                                 m.inningsTotal() > m.firstInningsTotal);
+    if (!decided) return;
+    shown.push_back(name + (m.inningsEnded == 1 ? ", innings closed" : ""));
+    if (screen == endAt_) throw ProgramEnd{128 + 1};
   }
-  Screen at_;
+  Screen endAt_;
 };
+
+struct LastScreensCase {
+  const char* what;
+  LastScreens::Screen endAt;
+  bool fullOvers;  // 600 each in 25 overs of fours at normal speed, else a chase won mid-over
+};
+
+void playToTheLastScreens(LastScreens& hooks, MatchState& m, bool fullOvers) {
+  Random random{3};
+  if (fullOvers) {
+    m.FastMode = -1;
+    hooks.keys = [](const MatchState&) { return std::optional<Key>(kFour); };
+  } else {
+    // 8 all out in 12 balls; the reply passes it with its third ball.
+    hooks.keys = [](const MatchState& s) {
+      return std::optional<Key>(s.inningsNumber == 2 || s.inningsBalls <= 2 ? kFour : kCtrlW);
+    };
+  }
+  loadInningsSlots(m, m.battingSide());
+  MatchEngine(m, random, hooks).play();
+}
 
 // Once the last ball is bowled nothing on the screens can change the match: it is recorded in
 // full before they are shown, so a program ended while they show loses neither innings nor the
 // result.
 TEST(InningsEnd, AProgramEndedAtTheLastScreensLeavesTheMatchRecorded) {
-  for (auto at :
-       {EndedAtTheLastScreens::Screen::Graph, EndedAtTheLastScreens::Screen::BattingCard}) {
-    SCOPED_TRACE(static_cast<int>(at));
-    Random random{3}, words{4};
+  const LastScreensCase cases[] = {
+      {"chase won, the graph", LastScreens::Screen::Graph, false},
+      {"chase won, the batting card", LastScreens::Screen::BattingCard, false},
+      {"last over bowled, its graph", LastScreens::Screen::Graph, true},
+      {"last over bowled, its cards", LastScreens::Screen::OverEndCards, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Random words{4};
     MatchState m = setUpMatch(25);
-    EndedAtTheLastScreens hooks(words, at);
-    // 8 all out in 12 balls; the reply passes it with its third ball.
-    hooks.keys = [](const MatchState& s) {
-      return std::optional<Key>(s.inningsNumber == 2 || s.inningsBalls <= 2 ? kFour : kCtrlW);
-    };
-    loadInningsSlots(m, m.battingSide());
-    EXPECT_THROW(MatchEngine(m, random, hooks).play(), ProgramEnd);
+    LastScreens hooks(words, c.endAt);
+    EXPECT_THROW(playToTheLastScreens(hooks, m, c.fullOvers), ProgramEnd);
     ASSERT_EQ(hooks.innings.size(), 2u);
-    EXPECT_EQ(hooks.innings[1].matchWinner, "West Indies");
+    EXPECT_EQ(hooks.innings[1].matchWinner, c.fullOvers ? "tied" : "West Indies");
     EXPECT_EQ(hooks.results, 1);
-    EXPECT_EQ(m.secondInningsScoreText, " 12/0");
+    EXPECT_EQ(m.secondInningsScoreText, c.fullOvers ? " 600/0" : " 12/0");
   }
+}
+
+// The screens after the last ball are those the match always showed, each finding the innings
+// as before: the last over's graph and cards still open, then the innings' own.
+TEST(InningsEnd, TheLastScreensComeInTheirOrder) {
+  Random words{4};
+  MatchState m = setUpMatch(25);
+  LastScreens hooks(words, LastScreens::Screen::None);
+  playToTheLastScreens(hooks, m, true);
+  EXPECT_EQ(hooks.shown, (std::vector<std::string>{
+                             "graph", "over-end cards", "graph, innings closed",
+                             "batting card, innings closed", "batting card, innings closed"}));
+  EXPECT_EQ(hooks.results, 1);
 }
 
 TEST(ResetInnings, ClearsEveryCounterOfTheInnings) {
