@@ -83,8 +83,8 @@ void TournamentRecorder::matchStarts(int number, int team1, int team2, MatchWatc
           : number == journal_.updating() ? Step::kFinishUpdates
                                           : Step::kRecord;
   if (step_ == Step::kPlayAgain) return;
-  team1_ = TeamFile::read(dir_, sides_[static_cast<std::size_t>(team1)].file);
-  team2_ = TeamFile::read(dir_, sides_[static_cast<std::size_t>(team2)].file);
+  team1_ = readTeam(sides_[static_cast<std::size_t>(team1)].file);
+  team2_ = readTeam(sides_[static_cast<std::size_t>(team2)].file);
   before1_ = contentHash(team1_.bytes());
   before2_ = contentHash(team2_.bytes());
   countMatchInCareers(team1_);
@@ -186,6 +186,18 @@ std::string TournamentRecorder::scratchFile(const std::string& name) const {
                              std::to_string(number_) + " in " + scratchPath_.string());
   }
   return *content;
+}
+
+TeamFile TournamentRecorder::readTeam(const std::string& file) const {
+  // The careers are added to what the file holds: a file that cannot be read now is not taken
+  // for an empty one, which would be saved over it at the match's end.
+  std::optional<std::string> bytes = dir_.readStart(file, kTeamFileSize);
+  TeamFile team(bytes.value_or(std::string()));
+  if (!bytes || text(team.record(kSignatureRecord).name) != kSignatureName) {
+    throw std::runtime_error(file + " could not be read as a team file, so match " +
+                             std::to_string(number_) + " could not be counted in it");
+  }
+  return team;
 }
 
 void TournamentRecorder::saveTeam(const TeamFile& team, const std::string& file) const {

@@ -49,6 +49,7 @@ class TournamentRecorder : public MatchFollower {
   // What the match wrote into the recorder's own folder.
   std::string scratchFile(const std::string& name) const;
   void write(const std::string& file, const std::string& content) const;
+  TeamFile readTeam(const std::string& file) const;
   void saveTeam(const TeamFile& team, const std::string& file) const;
   // Of the match the journal was updating when the recording stopped, the team files it had not
   // reached yet.

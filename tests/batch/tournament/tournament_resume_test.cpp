@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -121,6 +122,41 @@ void recordAndStop(const ScratchDir& scratch, int stopAfter, StopAt at) {
   EXPECT_THROW(playTournamentOnce(sides, plan, &stopping), Stopped);
 }
 
+// The recorder, but the first team file of match `unreadableIn` cannot be read as the match
+// begins (it is elsewhere for that moment) and is back, unchanged, by the time the match ends.
+class UnreadableAtStart : public MatchFollower {
+ public:
+  UnreadableAtStart(TournamentRecorder& recorder, const ScratchDir& scratch,
+                    const std::vector<BatchSide>& sides, int unreadableIn)
+      : recorder_(recorder), scratch_(scratch), sides_(sides), unreadableIn_(unreadableIn) {}
+
+  void matchStarts(int number, int team1, int team2, MatchWatch& watch) override {
+    if (number != unreadableIn_) return recorder_.matchStarts(number, team1, team2, watch);
+    file = sides_[static_cast<std::size_t>(team1)].file;
+    const std::filesystem::path path = scratch_.path() / file, away = scratch_.path() / "away";
+    std::filesystem::rename(path, away);
+    try {
+      recorder_.matchStarts(number, team1, team2, watch);
+    } catch (...) {
+      std::filesystem::rename(away, path);
+      throw;
+    }
+    std::filesystem::rename(away, path);
+  }
+  void inningsEnded(const MatchState& m) override { recorder_.inningsEnded(m); }
+  void matchEnded(const MatchState& m, const FixtureResult& result) override {
+    recorder_.matchEnded(m, result);
+  }
+
+  std::string file;
+
+ private:
+  TournamentRecorder& recorder_;
+  const ScratchDir& scratch_;
+  const std::vector<BatchSide>& sides_;
+  int unreadableIn_;
+};
+
 class ResumedRecording : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -152,6 +188,31 @@ TEST_F(ResumedRecording, EndsAsARecordingThatNeverStopped) {
       EXPECT_EQ(recordingFiles(scratch), recordingFiles(reference_));
     }
   }
+}
+
+// A team file that cannot be read as a match begins stops the recording there: the match is not
+// counted into a team of nothing and saved over the file, and the stopped recording resumes.
+TEST_F(ResumedRecording, StopsAtATeamFileThatCannotBeReadAsAMatchBegins) {
+  const DataDir dir(scratch_.path());
+  std::string error;
+  const TournamentOptions options = *parseTournamentOptions(kWords, error);
+  const std::vector<BatchSide> loaded = *loadTournamentSides(dir, options.codes, error);
+  TournamentRunsPlan plan;
+  plan.shape = {options.format, static_cast<int>(loaded.size()), 1, options.overs};
+  plan.seed = *options.seed;
+  RecordJournal journal(dir, "lg", recordingSettings(options), plan.seed, teamsToKeep(dir, loaded));
+  const std::vector<BatchSide> sides = sidesOfJournal(journal);
+  VirtualClock clock;
+  {
+    TournamentRecorder recorder(dir, "lg", sides, clock, journal);
+    UnreadableAtStart unreadable(recorder, scratch_, sides, 3);
+    EXPECT_THROW(playTournamentOnce(sides, plan, &unreadable), std::runtime_error);
+    ASSERT_FALSE(unreadable.file.empty());
+    EXPECT_TRUE(isTeamFile(dir, unreadable.file)) << unreadable.file << " was written over";
+  }
+  const TournamentRun resumed = runTournament(scratch_.path(), with(kWords, "--resume"));
+  ASSERT_EQ(resumed.status, 0) << resumed.err;
+  EXPECT_EQ(recordingFiles(scratch_), recordingFiles(reference_));
 }
 
 TEST_F(ResumedRecording, IsOfferedWhenTheSameRecordingIsAskedForAgain) {
