@@ -1,5 +1,7 @@
 #include "batch/tournament/recording_start.h"
 
+#include <stdexcept>
+
 #include "base/text.h"
 #include "batch/tournament/tournament_plan.h"
 #include "store/data_dir.h"
@@ -65,7 +67,12 @@ std::vector<RecordJournal::Team> teamsToKeep(const DataDir& dir,
                                              const std::vector<BatchSide>& sides) {
   std::vector<RecordJournal::Team> teams;
   for (const BatchSide& side : sides) {
-    teams.push_back({side.code, side.file, TeamFile::read(dir, side.file).bytes()});
+    // Every match plays from what is kept: a file that cannot be read now is no team of nothing.
+    std::optional<std::string> bytes = dir.readStart(side.file, kTeamFileSize);
+    if (!bytes || text(TeamFile(*bytes).record(kSignatureRecord).name) != kSignatureName) {
+      throw std::runtime_error(side.file + " could not be read as a team file");
+    }
+    teams.push_back({side.code, side.file, std::move(*bytes)});
   }
   return teams;
 }

@@ -17,7 +17,8 @@ class DataDir;
 // pitch and the codes as given, in one line of the journal.
 std::string recordingSettings(const TournamentOptions& options);
 
-// The teams of a recording as they are now, to be kept in its journal.
+// The teams of a recording as they are now, to be kept in its journal. Throws when a team's file
+// cannot be read as a team file.
 std::vector<RecordJournal::Team> teamsToKeep(const DataDir& dir,
                                              const std::vector<BatchSide>& sides);
 

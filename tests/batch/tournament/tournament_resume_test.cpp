@@ -395,6 +395,20 @@ TEST_F(ResumedRecording, IsRefusedWhereThereIsNothingToFinishOrTheSettingsDiffer
   EXPECT_EQ(recordingFiles(scratch_), recordingFiles(reference_));
 }
 
+// A team whose file cannot be read as the recording begins is not kept as a team of nothing, to
+// play every match with blank players and have those matches counted in the other teams' careers.
+TEST(RecordingStart, ATeamFileThatCannotBeReadIsNotKept) {
+  ScratchDir scratch;
+  const DataDir dir(scratch.path());
+  installTeams(dir, 4);
+  std::string error;
+  const TournamentOptions options = *parseTournamentOptions(kWords, error);
+  const std::vector<BatchSide> loaded = *loadTournamentSides(dir, options.codes, error);
+  ASSERT_EQ(teamsToKeep(dir, loaded).size(), loaded.size());
+  std::filesystem::rename(scratch.path() / loaded[2].file, scratch.path() / "away");
+  EXPECT_THROW(teamsToKeep(dir, loaded), std::runtime_error);
+}
+
 TEST(RecordJournal, KeepsWhatItIsToldAndRefusesWhatItDidNotWrite) {
   ScratchDir scratch;
   const DataDir dir(scratch.path());
