@@ -56,7 +56,7 @@ class MatchEngine {
   std::string recordResult();
   // The last scorecards and the result screen of a match recorded to its end.
   void showMatchEnd(const std::string& manOfTheMatch);
-  // The last scorecards and the records of an abandoned match.
+  // The result blocks of an abandoned match, then its last scorecards.
   void endAbandonedMatch();
   // The ball loop and the ball's result as a match watched or not plays them: one nobody
   // watches is built with none of the tests for the calls it never makes.

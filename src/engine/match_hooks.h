@@ -61,6 +61,9 @@ class MatchHooks {
   virtual void recordInnings(MatchState& m) = 0;
   // The result blocks of both files and, unless abandoned, the end-of-match summary.
   virtual void recordResult(MatchState& m, const std::string& manOfTheMatch) = 0;
+  // On the last screen of an abandoned match, which has no result screen: the files the match
+  // could not write, if any, until a key is pressed.
+  virtual void showUnwrittenFiles() = 0;
   virtual void showResultScreen(const MatchState& m, const std::string& resultLine,
                                 const std::string& manOfTheMatch) = 0;
   virtual void waitKey() = 0;

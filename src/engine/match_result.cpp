@@ -46,12 +46,14 @@ void MatchEngine::showMatchEnd(const std::string& manOfTheMatch) {
   hooks_.clearScreen();
 }
 
+// Recorded before its last scorecards too, which can change nothing any more.
 void MatchEngine::endAbandonedMatch() {
+  recordResult();
   hooks_.showBattingCard(m_);
   hooks_.closeFiles();
   hooks_.clearScreen();
   hooks_.showTitleBox();
-  recordResult();
+  hooks_.showUnwrittenFiles();
   hooks_.clearScreen();
 }
 

@@ -38,6 +38,7 @@ class QuietHooks : public MatchHooks {
   void closeFiles() override {}
   void recordInnings(MatchState&) override {}
   void recordResult(MatchState&, const std::string&) override {}
+  void showUnwrittenFiles() override {}
   void showResultScreen(const MatchState&, const std::string&, const std::string&) override {}
   void waitKey() override {}
   void showLastScore() override {}

@@ -321,6 +321,28 @@ TEST(InningsEnd, TheLastScreensComeInTheirOrder) {
   EXPECT_EQ(hooks.results, 1);
 }
 
+// An abandoned match too is recorded to its end before its last scorecards, which ask nothing.
+TEST(InningsEnd, AProgramEndedAtTheLastCardsOfAnAbandonedMatchLeavesItRecorded) {
+  class EndedAtTheLastCard : public RecordingHooks {
+   public:
+    using RecordingHooks::RecordingHooks;
+    void showBattingCard(MatchState& m) override {
+      if (m.abandoned == 1) throw ProgramEnd{128 + 1};
+    }
+  };
+  Random random{5}, words{6};
+  MatchState m = setUpMatch(25);
+  EndedAtTheLastCard hooks{words};
+  hooks.quitAnswer = true;
+  hooks.keys = [](const MatchState& s) {
+    return std::optional<Key>(s.inningsBalls == 9 ? kEscape : kFour);
+  };
+  loadInningsSlots(m, m.battingSide());
+  EXPECT_THROW(MatchEngine(m, random, hooks).play(), ProgramEnd);
+  EXPECT_EQ(hooks.innings.size(), 1u);
+  EXPECT_EQ(hooks.results, 1);
+}
+
 TEST(ResetInnings, ClearsEveryCounterOfTheInnings) {
   Random random{9};
   MatchState m = testing::inningsUnderWay(random);

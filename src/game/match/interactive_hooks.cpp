@@ -161,11 +161,12 @@ void InteractiveHooks::recordResult(MatchState& m, const std::string& manOfTheMa
   // As with the other files, a match.json that cannot be written is left out.
   session_.dir.replaceAtomically(kMatchExportFile, export_.json(m, date_));
   unwrittenLine_ = unwrittenFilesLine(session_.dir.unwrittenFiles());
-  if (m.abandoned == 1 && !unwrittenLine_.empty()) {
-    // An abandoned match shows no result screen: the line is shown here before the program ends.
-    centredText(session_.con, unwrittenLine_, kUnwrittenRow);
-    session_.con.waitKey();
-  }
+}
+
+void InteractiveHooks::showUnwrittenFiles() {
+  if (unwrittenLine_.empty()) return;
+  centredText(session_.con, unwrittenLine_, kUnwrittenRow);
+  session_.con.waitKey();
 }
 
 void InteractiveHooks::showResultScreen(const MatchState& m, const std::string& resultLine,

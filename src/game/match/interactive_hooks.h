@@ -44,6 +44,7 @@ class InteractiveHooks : public MatchHooks {
   void closeFiles() override { file_.close(); }
   void recordInnings(MatchState& m) override;
   void recordResult(MatchState& m, const std::string& manOfTheMatch) override;
+  void showUnwrittenFiles() override;
   void showResultScreen(const MatchState& m, const std::string& resultLine,
                         const std::string& manOfTheMatch) override;
   void waitKey() override;

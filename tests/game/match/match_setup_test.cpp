@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 
 #include "base/number_format.h"
@@ -321,6 +322,21 @@ TEST(PlayOneDayMatch, AnAbandonedMatchIsRecordedAndEndsTheProgram) {
   }
   EXPECT_NE(f.v.scratch.read("score.txt").find("MATCH ABANDONED"), std::string::npos);
   for (int r = 1; r <= 25; ++r) EXPECT_TRUE(trimRight(f.v.row(r)).empty()) << r;
+}
+
+// An abandoned match shows no result screen: the file it could not write is named on its last
+// screen, below the title box, until a key is pressed.
+TEST(PlayOneDayMatch, AnAbandonedMatchNamesTheFileItCouldNotWrite) {
+  SetupFixture f;
+  std::filesystem::create_directory(f.v.scratch.path() / "match.json");
+  f.v.type("30\rn");
+  f.v.type("eng\rwin\r");
+  f.v.type("y\r2");
+  f.v.type("\x1by");
+  EXPECT_THROW(playOneDayMatch(f.v.session), ScriptExhausted);
+  EXPECT_EQ(trimRight(f.v.row(21)), std::string(26, ' ') + "COULD NOT WRITE match.json");
+  EXPECT_EQ(f.v.text(2, 1, 25), "\xb3 THE LONGROOMSPECTACLE \xb3");
+  EXPECT_NE(f.v.scratch.read("score.txt").find("MATCH ABANDONED"), std::string::npos);
 }
 
 }  // namespace
