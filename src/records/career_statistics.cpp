@@ -16,7 +16,9 @@ void updateCareerStatistics(const DataDir& dir, const MatchState& m) {
       dir.markUnwritten(name);
       continue;
     }
-    updateTeamFile(dir, name, [&](TeamFile& file) { addMatchToCareers(file, m, side); });
+    if (!updateTeamFile(dir, name, [&](TeamFile& file) { addMatchToCareers(file, m, side); })) {
+      dir.markUnwritten(name);
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -213,6 +214,56 @@ TEST(WriteFaults, AMatchThatCannotStartItsFilesAppendsNothingToTheOldOnes) {
   EXPECT_EQ(data.read("score.txt"), score) << "the second match was appended to the first's";
   EXPECT_EQ(data.read("comm.txt"), commentary);
   EXPECT_NE(notices.find("score.txt, comm.txt"), std::string::npos) << notices;
+}
+
+// The terminal of a match whose team 1 file is elsewhere from the last key of the setup until
+// the match's first screen: over the moment the match is counted in the team files.
+class AwayAtTheCount : public ResultWatch {
+ public:
+  AwayAtTheCount(VirtualClock& clock, std::filesystem::path file, std::size_t setupKeys)
+      : ResultWatch(clock), file_(std::move(file)), keysLeft_(setupKeys) {}
+  std::optional<Key> readKey(std::optional<double> deadline) override {
+    std::optional<Key> key = ResultWatch::readKey(deadline);
+    if (key && keysLeft_ > 0 && --keysLeft_ == 0) {
+      std::filesystem::rename(file_, file_.string() + ".away");
+      away_ = true;
+    }
+    return key;
+  }
+  void render(const ScreenModel& screen) override {
+    // The setup's last screen (the pitch) is shown once more before the match is counted; the
+    // next screen is the match's own.
+    if (away_ && screen.rowText(7).find("Pitch condition") == std::string::npos) {
+      std::filesystem::rename(file_.string() + ".away", file_);
+      away_ = false;
+    }
+    ResultWatch::render(screen);
+  }
+
+ private:
+  std::filesystem::path file_;
+  std::size_t keysLeft_;
+  bool away_ = false;
+};
+
+// A team file that cannot be read when the match is to be counted in it is named at the end of
+// the match among the files not written, though its careers were written afterwards.
+TEST(WriteFaults, AMatchNotCountedInATeamFileSaysSo) {
+  const std::string setup = "1\r25\rnbrm\rdus\ryHeadingley\r2";
+  ScratchDir data;
+  DataDir dir(data.path());
+  installSampleTeamsIfEmpty(dir);
+  VirtualClock clock;
+  AwayAtTheCount terminal(clock, data.path() / "BRM.src", setup.size());
+  Console con(terminal, clock);
+  terminal.type(setup + std::string(400, 'n'));
+  terminal.setWaitLimit(100000);
+  runProgram(con, clock, dir, 3);
+  ASSERT_TRUE(terminal.matchEnded);
+  ASSERT_TRUE(isTeamFile(dir, "BRM.src"));
+  EXPECT_EQ(TeamFile::read(dir, "BRM.src").record(kHeaderRecord).matches, 0);
+  EXPECT_EQ(TeamFile::read(dir, "DUS.src").record(kHeaderRecord).matches, 1);
+  EXPECT_EQ(terminal.notices, "COULD NOT WRITE BRM.src\n");
 }
 
 }  // namespace

@@ -320,8 +320,10 @@ void runMatchSetup(Session& session, MatchState& m) {
 
 void countMatchInTeamFiles(Session& session, const MatchState& m) {
   for (const std::string& file : {m.team1File, m.team2File}) {
-    if (!isTeamFile(session.dir, file)) continue;
-    updateTeamFile(session.dir, file, [](TeamFile& f) { countMatchInCareers(f); });
+    // A file not counted, that could not be read as a team file, is named at the match's end.
+    if (!updateTeamFile(session.dir, file, [](TeamFile& f) { countMatchInCareers(f); })) {
+      session.dir.markUnwritten(file);
+    }
   }
 }
 
