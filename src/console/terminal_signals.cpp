@@ -62,6 +62,9 @@ void installSignalHandlers() {
   handle(SIGPIPE, SIG_IGN);
   handle(SIGXFSZ, SIG_IGN);
   handle(SIGWINCH, onWindowSizeChange);
+  // A window resized while the program was stopped (Ctrl+Z) signals the shell that holds the
+  // terminal then, not the program: on its return the size is read again.
+  handle(SIGCONT, onWindowSizeChange);
 }
 
 bool takeWindowSizeChange() {

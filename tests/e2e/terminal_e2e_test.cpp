@@ -194,6 +194,25 @@ TEST(EndToEnd, AMatchWaitsWhileTheWindowIsTooSmall) {
   EXPECT_TRUE(reached);
 }
 
+// A window made smaller while the game was stopped with Ctrl+Z is seen as soon as the game goes
+// on: the size it needs is shown, and the menu again once the window is large enough.
+TEST(EndToEnd, AWindowResizedWhileTheGameWasStoppedIsSeenWhenItGoesOn) {
+  ScratchDir data;
+  TmuxTerminal t("bash --norc --noprofile -i", data.path().string());
+  ASSERT_TRUE(t.available()) << "tmux could not start";
+  t.sendLiteral(std::string(LONGROOM_BINARY) + " --dir " + data.path().string());
+  t.send("Enter");
+  ASSERT_TRUE(t.waitFor("MAIN OPTIONS MENU"));
+  t.send("C-z");
+  ASSERT_TRUE(t.waitFor("Stopped"));
+  t.resize(70, 20);
+  t.sendLiteral("fg");
+  t.send("Enter");
+  EXPECT_TRUE(t.waitFor("needs a window of 80x25; this one is 70x20"));
+  t.resize(80, 25);
+  EXPECT_TRUE(t.waitFor("MAIN OPTIONS MENU"));
+}
+
 // The screens' colour numbers follow the PC's order (1 blue, 4 red, 6 brown, 14 yellow), not
 // ANSI's; a terminal of 8 colours shows 8 to 15 in bold.
 TEST(EndToEnd, ColoursFollowThePcOrderOnSixteenAndEightColourTerminals) {
