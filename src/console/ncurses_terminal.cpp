@@ -200,6 +200,9 @@ int NcursesTerminal::pairFor(int fg, int bg, int& attrs) const {
 bool NcursesTerminal::tooSmall() const { return LINES < kRows || COLS < kCols; }
 
 void NcursesTerminal::takeNewSize() {
+  // A stop curses did not see (SIGSTOP, not Ctrl+Z) leaves the line in the modes the shell set
+  // meanwhile: echo on and keys held until Enter.
+  if (takeContinuation()) reset_prog_mode();
   struct winsize size {};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
     resizeterm(size.ws_row, size.ws_col);

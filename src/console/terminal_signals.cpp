@@ -14,6 +14,7 @@ volatile std::sig_atomic_t gTerminatingSignal = 0;
 namespace {
 
 volatile std::sig_atomic_t gWindowSizeChanged = 0;
+volatile std::sig_atomic_t gContinued = 0;
 
 // Signals whose default ends the process and which come from outside the program.
 constexpr int kEndingSignals[] = {SIGHUP,    SIGINT,  SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2,  SIGALRM,
@@ -32,6 +33,13 @@ extern "C" void onEndingSignal(int sig) {
 }
 
 extern "C" void onWindowSizeChange(int) { gWindowSizeChanged = 1; }
+
+// A window resized while the program was stopped (Ctrl+Z) signals the shell that holds the
+// terminal then, not the program: on its return the size is read again.
+extern "C" void onContinue(int) {
+  gContinued = 1;
+  gWindowSizeChanged = 1;
+}
 
 // Only async-signal-safe calls: the saved line modes and the reset strings, then the signal goes
 // on to the handler that was there before.
@@ -62,9 +70,13 @@ void installSignalHandlers() {
   handle(SIGPIPE, SIG_IGN);
   handle(SIGXFSZ, SIG_IGN);
   handle(SIGWINCH, onWindowSizeChange);
-  // A window resized while the program was stopped (Ctrl+Z) signals the shell that holds the
-  // terminal then, not the program: on its return the size is read again.
-  handle(SIGCONT, onWindowSizeChange);
+  handle(SIGCONT, onContinue);
+}
+
+bool takeContinuation() {
+  if (gContinued == 0) return false;
+  gContinued = 0;
+  return true;
 }
 
 bool takeWindowSizeChange() {

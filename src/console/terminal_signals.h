@@ -14,11 +14,13 @@ extern volatile std::sig_atomic_t gTerminatingSignal;
 // Installed before the terminal starts. Every signal whose default would end the program from
 // outside (Ctrl-C, Ctrl-\, a hang-up, a timer, the user signals...) sets gTerminatingSignal; a
 // write past the file size limit or into a closed pipe only fails (SIGXFSZ and SIGPIPE are
-// ignored); a change of the window's size is noted for the terminal.
+// ignored); a change of the window's size, and a return from a stop, are noted for the terminal.
 void installSignalHandlers();
 
-// True once after each change of the window's size.
+// True once after each change of the window's size, and after the program goes on from a stop.
 bool takeWindowSizeChange();
+// True once after the program goes on from a stop.
+bool takeContinuation();
 
 // Installed by the terminal once it has taken the line over: a crash (a fault signal) first
 // restores these line modes (when there are any) and writes the reset sequence, then ends as it

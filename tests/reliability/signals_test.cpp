@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -114,7 +115,8 @@ TEST(Signals, AVanishedTerminalEndsTheProgram) {
 }
 
 // Whether a process runs whose command line names this folder.
-bool gameRunsIn(const std::string& folder) {
+// The process whose command line names this folder, 0 when none runs.
+pid_t gameIn(const std::string& folder) {
   std::error_code error;
   for (std::filesystem::directory_iterator entry("/proc", error), end; !error && entry != end;
        entry.increment(error)) {
@@ -127,11 +129,14 @@ bool gameRunsIn(const std::string& folder) {
     } catch (const std::exception&) {
       continue;
     }
-    if (cmdline.find(folder) != std::string::npos && cmdline.find(LONGROOM_BINARY) == 0)
-      return true;
+    if (cmdline.find(folder) != std::string::npos && cmdline.find(LONGROOM_BINARY) == 0) {
+      return static_cast<pid_t>(std::atoi(entry->path().filename().c_str()));
+    }
   }
-  return false;
+  return 0;
 }
+
+bool gameRunsIn(const std::string& folder) { return gameIn(folder) != 0; }
 
 // The hang-up of the terminal wakes the game's read before the kernel sends it SIGHUP and SIGCONT;
 // a game that ended at once could be caught by that SIGCONT in the middle of its exit (a leak
@@ -229,6 +234,32 @@ TEST(Signals, ATerminalClosedAtTheLastEndOfInningsLeavesTheMatchRecorded) {
   EXPECT_NE(data.read("score.txt").find("Man of the match: "), std::string::npos);
   EXPECT_NE(data.read("comm.txt").find("Man of the match: "), std::string::npos);
   EXPECT_TRUE(data.has("match.json"));
+}
+
+// A stop the game is not told of (SIGSTOP from outside) leaves the line in the shell's modes
+// meanwhile; when the game goes on, a key acts at once again, without waiting for Enter.
+TEST(Signals, AGameStoppedFromOutsideTakesItsKeysAgainWhenItGoesOn) {
+  ScratchDir data;
+  const std::string dir = data.path().string();
+  TmuxTerminal t("bash --norc --noprofile -i", dir);
+  ASSERT_TRUE(t.available()) << "tmux could not start";
+  t.sendLiteral(std::string(LONGROOM_BINARY) + " --dir " + dir);
+  t.send("Enter");
+  ASSERT_TRUE(t.waitFor(kMenu));
+  const pid_t game = gameIn(dir);
+  ASSERT_NE(game, 0);
+  ::kill(game, SIGSTOP);
+  ASSERT_TRUE(t.waitFor("Stopped"));
+  t.sendLiteral("fg");
+  t.send("Enter");
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  t.send("2");
+  bool moved = false;
+  for (int i = 0; i < 50 && !moved; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    moved = t.cells()[13][22].bg == 7;  // entry 2 highlighted
+  }
+  EXPECT_TRUE(moved) << "the key waited for Enter";
 }
 
 }  // namespace
