@@ -9,12 +9,11 @@ namespace longroom {
 namespace {
 
 // Whether the eleven of a team file has an empty place; puts the line into `error`.
-bool elevenHasAGap(const DataDir& dir, const BatchSide& side, std::string& error) {
-  const TeamFile team = TeamFile::read(dir, side.file);
+bool elevenHasAGap(const TeamFile& team, const std::string& file, std::string& error) {
   for (int place = 1; place <= kSlots; ++place) {
     // A place holds a player while its position field is its own number.
     if (team.record(place).position != place) {
-      error = "longroom: " + side.file + " has no player in place " + std::to_string(place) +
+      error = "longroom: " + file + " has no player in place " + std::to_string(place) +
               " of its eleven";
       return true;
     }
@@ -47,13 +46,19 @@ std::optional<BatchSide> loadBatchSide(const DataDir& dir, const std::string& co
             teamFileName(toUpper(code)) + " in the data folder)";
     return std::nullopt;
   }
-  if (!isTeamFile(dir, *file)) {
+  // Read once: what is checked is what is played.
+  std::optional<std::string> bytes = dir.readStart(*file, kTeamFileSize);
+  if (!bytes) {
+    error = "longroom: " + *file + " cannot be read";
+    return std::nullopt;
+  }
+  const TeamFile team(std::move(*bytes));
+  if (!team.isTeam()) {
     error = "longroom: " + *file + " is not a team file";
     return std::nullopt;
   }
-  BatchSide side{loadSide(dir, *file), toUpper(code), *file};
-  if (elevenHasAGap(dir, side, error)) return std::nullopt;
-  return side;
+  if (elevenHasAGap(team, *file, error)) return std::nullopt;
+  return BatchSide{loadSide(team), toUpper(code), *file};
 }
 
 std::optional<BatchTeams> loadBatchTeams(const DataDir& dir, const std::string& code1,

@@ -23,6 +23,8 @@ void TeamFile::setRecord(int number, const TeamRecord& record) {
   bytes_.replace(start, kRecordDataSize, encodeRecord(record));
 }
 
+bool TeamFile::isTeam() const { return text(record(kSignatureRecord).name) == kSignatureName; }
+
 bool TeamFile::save(const DataDir& dir, std::string_view name) const {
   return dir.replaceAtomically(name, bytes_);
 }
@@ -31,7 +33,7 @@ bool isTeamFile(const DataDir& dir, std::string_view name) {
   if (name.size() < 5) return false;
   auto resolved = dir.resolve(name);
   if (!resolved) return false;
-  return text(TeamFile::read(dir, *resolved).record(kSignatureRecord).name) == kSignatureName;
+  return TeamFile::read(dir, *resolved).isTeam();
 }
 
 TeamFileState teamFileState(const DataDir& dir, std::string_view name) {
@@ -41,9 +43,7 @@ TeamFileState teamFileState(const DataDir& dir, std::string_view name) {
   }
   auto bytes = dir.readStart(*resolved, kTeamFileSize);
   if (!bytes) return TeamFileState::kUnreadable;
-  return text(TeamFile(std::move(*bytes)).record(kSignatureRecord).name) == kSignatureName
-             ? TeamFileState::kTeam
-             : TeamFileState::kNotTeam;
+  return TeamFile(std::move(*bytes)).isTeam() ? TeamFileState::kTeam : TeamFileState::kNotTeam;
 }
 
 bool isValidTeamCode(std::string_view code) {
@@ -62,7 +62,7 @@ bool updateTeamFile(const DataDir& dir, std::string_view name,
   std::optional<std::string> bytes = dir.readStart(name, kTeamFileSize);
   if (!bytes) return false;
   TeamFile file(std::move(*bytes));
-  if (text(file.record(kSignatureRecord).name) != kSignatureName) return false;
+  if (!file.isTeam()) return false;
   change(file);
   return file.save(dir, name);
 }

@@ -24,6 +24,8 @@ class TeamFile {
   TeamRecord record(int number) const;
   void setRecord(int number, const TeamRecord& record);
   const std::string& bytes() const { return bytes_; }
+  // True when the name field of record 19 reads "Marlowevantis's", the mark of a team file.
+  bool isTeam() const;
 
   // Writes the whole file by atomic replacement; false when it could not be written.
   bool save(const DataDir& dir, std::string_view name) const;

@@ -39,5 +39,24 @@ TEST(UnreadableFolder, IsRefusedAsADataFolder) {
   }
 }
 
+// A team file that cannot be read is said to be so by simulate and tournament, rather than to be
+// no team file; each side is played from the one reading that was checked.
+TEST(UnreadableFolder, ATeamFileThatCannotBeReadIsSaidToBeSo) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may run the program as another user";
+  ScratchDir data;
+  const DataDir dir(data.path());
+  testing::writeSquadFile(dir, "ENG.src", "England", "ENG", 1);
+  testing::writeSquadFile(dir, "WIN.src", "West Indies", "WIN", 2);
+  ASSERT_EQ(::chmod((data.path() / "WIN.src").c_str(), 0), 0);
+  const std::string program = std::string(LONGROOM_BINARY) + " --dir " + data.path().string();
+  for (const std::string args :
+       {" simulate ENG WIN --matches 2 --seed 1", " tournament ENG WIN --seed 1"}) {
+    SCOPED_TRACE(args);
+    EXPECT_EQ(testing::shellOutput(testing::asAnotherUser(program + args + " </dev/null") +
+                                   " 2>&1; echo rc=$?"),
+              "longroom: WIN.src cannot be read\nrc=2\n");
+  }
+}
+
 }  // namespace
 }  // namespace longroom

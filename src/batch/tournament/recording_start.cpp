@@ -69,7 +69,7 @@ std::vector<RecordJournal::Team> teamsToKeep(const DataDir& dir,
   for (const BatchSide& side : sides) {
     // Every match plays from what is kept: a file that cannot be read now is no team of nothing.
     std::optional<std::string> bytes = dir.readStart(side.file, kTeamFileSize);
-    if (!bytes || text(TeamFile(*bytes).record(kSignatureRecord).name) != kSignatureName) {
+    if (!bytes || !TeamFile(*bytes).isTeam()) {
       throw std::runtime_error(side.file + " could not be read as a team file");
     }
     teams.push_back({side.code, side.file, std::move(*bytes)});

@@ -193,7 +193,7 @@ TeamFile TournamentRecorder::readTeam(const std::string& file) const {
   // for an empty one, which would be saved over it at the match's end.
   std::optional<std::string> bytes = dir_.readStart(file, kTeamFileSize);
   TeamFile team(bytes.value_or(std::string()));
-  if (!bytes || text(team.record(kSignatureRecord).name) != kSignatureName) {
+  if (!bytes || !team.isTeam()) {
     throw std::runtime_error(file + " could not be read as a team file, so match " +
                              std::to_string(number_) + " could not be counted in it");
   }
