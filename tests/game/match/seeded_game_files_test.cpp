@@ -5,10 +5,12 @@
 
 #include "base/text.h"
 #include "game/match/seeded_game.h"
+#include "store/team_file.h"
 
 namespace longroom {
 namespace {
 
+using testing::rowOf;
 using testing::SeededGame;
 
 std::vector<std::string> linesOf(const std::string& content) {
@@ -102,6 +104,57 @@ TEST(SeededGameFiles, ABowlerWhoBowledOnlyAWideIsListed) {
   const std::vector<std::string> chase = block(score, "PUDDLEBY RAMBLERS Bowling", 1, 8);
   EXPECT_EQ(chase.back(),
             "Digby Nettlefold      0.0      0       1      0      -.--     1      0 ");
+}
+
+// Escape and Y on the scorecard that closes the first innings abandon the match there: the
+// score file holds the whole first innings and the abandoned block, and the commentary ends
+// with that innings' block and the abandoned lines, with no summary.
+TEST(SeededGameFiles, AMatchAbandonedBetweenTheInningsKeepsTheWholeFirstInnings) {
+  SeededGame game(5);
+  game.terminal.pressWhen(
+      [](const ScreenModel& s) { return rowOf(s, 1).find(" INNINGS ") != std::string::npos; },
+      "\x1by");
+  game.play("25\rnbrm\rdus\ry\r2");
+  ASSERT_TRUE(game.terminal.allPressed());
+  const std::vector<std::string> score = linesOf(game.scoreFile());
+  ASSERT_GE(score.size(), 8u);
+  const std::vector<std::string> scoreEnd(score.end() - 8, score.end());
+  const std::vector<std::string> abandonedScore = {
+      " Total:  150/4       Overs:  25.0         Run Rate:  6.00     Extras:  4   ",
+      "  ",
+      std::string(37, ' ') + "-X-",
+      " ",
+      "",
+      "",
+      std::string(31, ' ') + "MATCH ABANDONED",
+      "",
+  };
+  EXPECT_EQ(scoreEnd, abandonedScore);
+  EXPECT_TRUE(block(score, "BRAMBLECOMBE BLUES innings").empty());
+
+  const std::vector<std::string> comm = linesOf(game.commentaryFile());
+  ASSERT_GE(comm.size(), 12u);
+  const std::vector<std::string> commEnd(comm.end() - 12, comm.end());
+  const std::vector<std::string> abandonedComm = {
+      "",
+      kColumn10 + "End of innings (25.0 overs)",
+      kColumn10 + "DUSTMERE TURNERS    150/4 (RR:  6.00)",
+      kColumn10 + "Oswin Daggett         3.0-0-17-1",
+      kColumn10 + "Anselm Tregarthen    91(80b 11X4 1X6)",
+      kColumn10 + "Lucan Briarley        3(3b)   ",
+      "",
+      "",
+      "",
+      "",
+      "MATCH ABANDONED",
+      "",
+  };
+  EXPECT_EQ(commEnd, abandonedComm);
+  for (const char* file : {"BRM.src", "DUS.src"}) {
+    TeamRecord header = TeamFile::read(game.dir, file).record(kHeaderRecord);
+    EXPECT_EQ(header.abandonedMatches(), 1) << file;
+    EXPECT_EQ(header.won() + header.lost() + header.tied(), 0) << file;
+  }
 }
 
 }  // namespace
