@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "base/text.h"
+#include "batch/option_values.h"
 #include "batch/tournament/tournament_plan.h"
 #include "store/data_dir.h"
 #include "store/team_file.h"
@@ -47,6 +48,26 @@ bool teamsAsBegun(const DataDir& dir, const RecordJournal& journal, std::string&
     }
   }
   return true;
+}
+
+// The settings a journal keeps, told with the pitch as --pitch takes it ("pitch=2" is kept, and
+// "pitch=normal" is what the user can give).
+std::string settingsInWords(const std::string& settings) {
+  std::string told;
+  std::size_t start = 0;
+  while (start <= settings.size()) {
+    std::size_t end = settings.find(' ', start);
+    if (end == std::string::npos) end = settings.size();
+    std::string word = settings.substr(start, end - start);
+    int choice = 0;
+    if (word.starts_with("pitch=") && wholeNumber(word.substr(6), choice) && *pitchWord(choice)) {
+      word = std::string("pitch=") + pitchWord(choice);
+    }
+    if (start > 0) told += ' ';
+    told += word;
+    start = end + 1;
+  }
+  return told;
 }
 
 }  // namespace
@@ -100,7 +121,7 @@ std::optional<RecordJournal> journalToResume(const DataDir& dir, const Tournamen
   if (journal->settings() != recordingSettings(options) ||
       (givenSeed && *givenSeed != journal->seed())) {
     error = "longroom: " + name + " was begun with other teams or settings (" +
-            journal->settings() + " seed=" + std::to_string(journal->seed()) +
+            settingsInWords(journal->settings()) + " seed=" + std::to_string(journal->seed()) +
             "); give the same ones to resume it";
     return std::nullopt;
   }

@@ -356,17 +356,22 @@ TEST_F(ResumedRecording, IsRefusedWhereThereIsNothingToFinishOrTheSettingsDiffer
        {"BRM", "KES", "THR", "DUS", "--format", "league", "--overs", "25", "--seed", "32",
         "--record", "lg", "--resume"},
        "longroom: lg was begun with other teams or settings (format=league rounds=1 overs=25 "
-       "pitch=2 teams=BRM,KES,THR,DUS seed=31); give the same ones to resume it\n"},
+       "pitch=normal teams=BRM,KES,THR,DUS seed=31); give the same ones to resume it\n"},
       {"other overs",
        {"BRM", "KES", "THR", "DUS", "--format", "league", "--overs", "30", "--record", "lg",
         "--resume"},
        "longroom: lg was begun with other teams or settings (format=league rounds=1 overs=25 "
-       "pitch=2 teams=BRM,KES,THR,DUS seed=31); give the same ones to resume it\n"},
+       "pitch=normal teams=BRM,KES,THR,DUS seed=31); give the same ones to resume it\n"},
+      {"another pitch, told in the words of --pitch",
+       {"BRM", "KES", "THR", "DUS", "--format", "league", "--overs", "25", "--pitch", "poor",
+        "--record", "lg", "--resume"},
+       "longroom: lg was begun with other teams or settings (format=league rounds=1 overs=25 "
+       "pitch=normal teams=BRM,KES,THR,DUS seed=31); give the same ones to resume it\n"},
       {"teams in another order",
        {"KES", "BRM", "THR", "DUS", "--format", "league", "--overs", "25", "--record", "lg",
         "--resume"},
        "longroom: lg was begun with other teams or settings (format=league rounds=1 overs=25 "
-       "pitch=2 teams=BRM,KES,THR,DUS seed=31); give the same ones to resume it\n"},
+       "pitch=normal teams=BRM,KES,THR,DUS seed=31); give the same ones to resume it\n"},
       {"another name",
        {"BRM", "KES", "THR", "DUS", "--format", "league", "--overs", "25", "--record", "lh",
         "--resume"},
