@@ -32,18 +32,24 @@ std::optional<BatchSide> loadBatchSide(const DataDir& dir, const std::string& co
     return std::nullopt;
   }
   const std::string name = teamFileName(code);
+  const std::string upperName = teamFileName(toUpper(code));
   // A folder with no team yet plays the program's own sample teams, as the game would write
-  // them at its first start (where it keeps a file already under a sample's name); nothing is
-  // written.
-  if (!holdsATeamFile(dir) && !dir.exists(name)) {
+  // them at its first start (where it keeps a file already under a sample's name, and never
+  // writes through a symbolic link); nothing is written.
+  if (!holdsATeamFile(dir) && !dir.exists(name) && !dir.entryExists(upperName)) {
     if (auto sample = sampleTeamFile(code)) {
-      return BatchSide{loadSide(*sample), toUpper(code), teamFileName(toUpper(code))};
+      return BatchSide{loadSide(*sample), toUpper(code), upperName};
     }
   }
   std::optional<std::string> file = dir.resolve(name);
+  if (!file && (dir.entryExists(name) || dir.entryExists(upperName))) {
+    error = "longroom: " + (dir.entryExists(name) ? name : upperName) +
+            " is not a team file: a symbolic link, a pipe or a folder is never read as one";
+    return std::nullopt;
+  }
   if (!file) {
-    error = "longroom: there is no team " + toUpper(code) + " (no file " +
-            teamFileName(toUpper(code)) + " in the data folder)";
+    error = "longroom: there is no team " + toUpper(code) + " (no file " + upperName +
+            " in the data folder)";
     return std::nullopt;
   }
   // Read once: what is checked is what is played.

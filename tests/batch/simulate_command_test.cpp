@@ -48,6 +48,7 @@ TEST(SimulateCommand, BadArgumentsGiveOneLineAndStatusTwo) {
   // Another file holding England under another name: the same team either way round.
   writeSquadFile(DataDir(scratch.path()), "ENB.src", "England B", "ENG", 3);
   scratch.write("plain.txt", "not a folder");
+  std::filesystem::create_symlink("ENG.src", scratch.path() / "LNK.src");
   // A side whose eleven has an empty third place would play with a nameless player.
   TeamFile gap = TeamFile::read(DataDir(scratch.path()), "ENG.src");
   TeamRecord third = gap.record(3);
@@ -60,6 +61,7 @@ TEST(SimulateCommand, BadArgumentsGiveOneLineAndStatusTwo) {
   } cases[] = {
       {{"ENG", "XYZ"}, "there is no team XYZ"},
       {{"ENG", "BAD"}, "BAD.src is not a team file"},
+      {{"WIN", "lnk"}, "LNK.src is not a team file: a symbolic link, a pipe or a folder"},
       {{"WIN", "GAP"}, "GAP.src has no player in place 3 of its eleven"},
       {{"ENG", "WIN", "--overs", "24"}, "--overs must be"},
       {{"ENG", "WIN", "--overs", "51"}, "--overs must be"},
@@ -202,6 +204,17 @@ TEST(SimulateCommand, AFolderWithoutTeamsPlaysTheSampleTeamsWritingNothing) {
   CommandRun strayFile = simulate(fresh, words);
   EXPECT_EQ(strayFile.status, 2);
   EXPECT_EQ(strayFile.err, "longroom: bRM.src is not a team file\n");
+
+  // A symbolic link under a sample team's name is kept by the game too (it never writes through
+  // one), so that team is not played either.
+  ScratchDir linked;
+  linked.write("elsewhere", "not a team");
+  std::filesystem::create_symlink("elsewhere", linked.path() / "BRM.src");
+  CommandRun link = simulate(linked, words);
+  EXPECT_EQ(link.status, 2);
+  EXPECT_EQ(link.err,
+            "longroom: BRM.src is not a team file: a symbolic link, a pipe or a folder is never "
+            "read as one\n");
 
   ScratchDir ownTeams;
   writeBothSquads(DataDir(ownTeams.path()));

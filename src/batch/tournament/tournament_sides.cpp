@@ -19,7 +19,8 @@ std::vector<std::string> everyTeamCode(const DataDir& dir) {
   }
   if (codes.empty()) {
     for (const SampleTeam& team : sampleTeams()) {
-      if (!dir.exists(teamFileName(team.code))) codes.push_back(team.code);
+      const std::string file = teamFileName(team.code);
+      if (!dir.exists(file) && !dir.entryExists(file)) codes.push_back(team.code);
     }
   }
   return codes;

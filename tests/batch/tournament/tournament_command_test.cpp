@@ -160,6 +160,16 @@ TEST(TournamentCommand, AFolderWithoutTeamsPlaysTheSampleTeamsButRecordsNothing)
   const TournamentRun named = runTournament(stray.path(), {"BRM", "KES", "--seed", "4"});
   EXPECT_EQ(named.status, 2);
   EXPECT_EQ(named.err, "longroom: KES.src is not a team file\n");
+
+  // So is a symbolic link: the game never writes through one.
+  ScratchDir linked;
+  linked.write("elsewhere", "not a team");
+  std::filesystem::create_symlink("elsewhere", linked.path() / "KES.src");
+  const TournamentRun withoutLink =
+      runTournament(linked.path(), {"all", "--format", "knockout", "--seed", "4"});
+  ASSERT_EQ(withoutLink.status, 0) << withoutLink.err;
+  EXPECT_EQ(withoutLink.out, seven.out);
+  EXPECT_EQ(runTournament(linked.path(), {"BRM", "KES", "--seed", "4"}).status, 2);
 }
 
 TEST(TournamentCommand, WithoutASeedTheReportNamesTheSeedItUsed) {
