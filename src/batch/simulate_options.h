@@ -24,7 +24,7 @@ struct SimulateOptions {
 };
 
 inline constexpr const char* kSimulateUsage =
-    "usage: longroom simulate CODE1 CODE2 [--matches N] [--overs N] "
+    "usage: longroom [--dir DIR] simulate CODE1 CODE2 [--matches N] [--overs N] "
     "[--pitch excellent|normal|poor|random] [--seed S] [--threads T] [--json] "
     "[--export DIR]";
 

@@ -40,5 +40,16 @@ TEST(StandardOutput, AnAnswerThatCannotBeWrittenIsSaidAndEndsWithStatusOne) {
   }
 }
 
+// --help gives the usage of the game, simulate and tournament, and each takes the data folder.
+TEST(StandardOutput, HelpGivesEveryFormWithItsDataFolder) {
+  int status = -1;
+  const std::string out = testing::shellOutput(std::string(LONGROOM_BINARY) + " --help", &status);
+  EXPECT_EQ(status, 0);
+  const std::string forms[] = {"usage: longroom [--dir DIR] [--seed N] ",
+                               "\nusage: longroom [--dir DIR] simulate CODE1 CODE2 ",
+                               "\nusage: longroom [--dir DIR] tournament CODE1 CODE2 ... "};
+  for (const std::string& form : forms) EXPECT_NE(out.find(form), std::string::npos) << out;
+}
+
 }  // namespace
 }  // namespace longroom

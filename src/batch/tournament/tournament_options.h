@@ -33,7 +33,8 @@ struct TournamentOptions {
 };
 
 inline constexpr const char* kTournamentUsage =
-    "usage: longroom tournament CODE1 CODE2 ... [--format league|knockout|cup] [--rounds N] "
+    "usage: longroom [--dir DIR] tournament CODE1 CODE2 ... [--format league|knockout|cup] "
+    "[--rounds N] "
     "[--runs N] [--overs N] [--pitch excellent|normal|poor|random] [--seed S] [--threads T] "
     "[--record NAME [--force|--resume]] [--json]";
 
