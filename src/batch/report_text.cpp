@@ -33,10 +33,10 @@ std::string sideName(const BatchReport& r, int side, std::size_t width = 0) {
 
 std::string reportText(const BatchReport& r) {
   std::string out;
-  out += format("%s (%s) v %s (%s): %lld matches of %d overs, %s pitch, seed %llu\n",
+  out += format("%s (%s) v %s (%s): %lld %s of %d overs, %s pitch, seed %llu\n",
                 sideName(r, 1).c_str(), r.team1Code.c_str(), sideName(r, 2).c_str(),
-                r.team2Code.c_str(), r.matches, r.overs, r.pitch.c_str(),
-                static_cast<unsigned long long>(r.seed));
+                r.team2Code.c_str(), r.matches, r.matches == 1 ? "match" : "matches", r.overs,
+                r.pitch.c_str(), static_cast<unsigned long long>(r.seed));
   out += "\nResults                  Won   Tied   Lost   Won %  Won batting first  Won chasing\n";
   for (int side = 1; side <= 2; ++side) {
     const SideResults& s = r.sides[side];

@@ -109,6 +109,14 @@ TEST(SimulateCommand, WritesNothingAndReportsInTextOrJson) {
       << text.out;
   EXPECT_NE(text.out.find("\nOutcomes of "), std::string::npos);
 
+  CommandRun one =
+      simulate(scratch, {"ENG", "WIN", "--matches", "1", "--overs", "25", "--seed", "4"});
+  EXPECT_EQ(one.out.rfind("England (ENG) v West Indies (WIN): 1 match of 25 overs, normal pitch, "
+                          "seed 4\n",
+                          0),
+            0u)
+      << one.out;
+
   CommandRun json = simulate(scratch, {"ENG", "WIN", "--matches", "3", "--overs", "25", "--seed",
                                        "4", "--pitch", "random", "--json"});
   EXPECT_EQ(json.status, 0) << json.err;
