@@ -37,14 +37,32 @@ void removeAbandonedScratchFolders(const std::filesystem::path& temp) {
   }
 }
 
+// The temporary folder; one that cannot be used is named in the line, with the variable that
+// set it (the library's own line names neither).
+std::filesystem::path temporaryFolder() {
+  std::error_code ec;
+  std::filesystem::path temp = std::filesystem::temp_directory_path(ec);
+  if (!ec) return temp;
+  std::string folder = "/tmp", setBy;
+  for (const char* variable : {"TMPDIR", "TMP", "TEMP", "TEMPDIR"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && *value != '\0') {
+      folder = value;
+      setBy = std::string(" (") + variable + ")";
+      break;
+    }
+  }
+  throw std::runtime_error("the temporary folder '" + folder + "'" + setBy +
+                           " cannot be used: " + ec.message());
+}
+
 std::filesystem::path makeScratchFolder() {
-  const std::filesystem::path temp = std::filesystem::temp_directory_path();
+  const std::filesystem::path temp = temporaryFolder();
   removeAbandonedScratchFolders(temp);
   std::string pattern =
       (temp / (std::string(kScratchPrefix) + std::to_string(::getpid()) + "-XXXXXX")).string();
   if (::mkdtemp(pattern.data()) == nullptr) {
-    throw std::runtime_error("could not make a folder for the match files in " +
-                             std::filesystem::temp_directory_path().string());
+    throw std::runtime_error("could not make a folder for the match files in " + temp.string());
   }
   return pattern;
 }

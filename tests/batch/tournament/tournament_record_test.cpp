@@ -396,10 +396,13 @@ TEST(RecordedTournament, ARecordingThatCannotBeginLeavesNoJournal) {
   ScratchDir scratch;
   installTeams(DataDir(scratch.path()), 2);
   const auto before = folderContent(scratch);
-  EXPECT_TRUE(stopsWithOneLineInAChild(
-      scratch.path(), {"BRM", "CLO", "--seed", "3", "--record", "none"},
-      "longroom: the tournament stopped: ",
-      [&] { ::setenv("TMPDIR", (scratch.path() / "no-such-folder").c_str(), 1); }))
+  // The line names the folder the user set, where the library's own words named none.
+  const std::string missing = (scratch.path() / "no-such-folder").string();
+  EXPECT_TRUE(stopsWithOneLineInAChild(scratch.path(),
+                                       {"BRM", "CLO", "--seed", "3", "--record", "none"},
+                                       "longroom: the tournament stopped: the temporary folder '" +
+                                           missing + "' (TMPDIR) cannot be used: ",
+                                       [&] { ::setenv("TMPDIR", missing.c_str(), 1); }))
       << "not status 1 with one line";
   auto after = folderContent(scratch);
   after.erase(FolderLock::kFileName);
