@@ -72,8 +72,13 @@ int runSimulateCommand(const std::vector<std::string>& words, const std::string&
   const std::string text = options->json ? reportJson(report) + "\n" : reportText(report);
   const int status = printOutput(out, err, text);
   if (exportTo && exportTo->unwritten > 0) {
-    std::fprintf(err, "longroom: %ld of the %ld matches could not be written to %s\n",
-                 exportTo->unwritten.load(), plan.matches, exportTo->folder.c_str());
+    if (plan.matches == 1) {
+      std::fprintf(err, "longroom: the match could not be written to %s\n",
+                   exportTo->folder.c_str());
+    } else {
+      std::fprintf(err, "longroom: %ld of the %ld matches could not be written to %s\n",
+                   exportTo->unwritten.load(), plan.matches, exportTo->folder.c_str());
+    }
     return 1;
   }
   return status;

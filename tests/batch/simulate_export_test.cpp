@@ -145,25 +145,36 @@ TEST(SimulateExport, AFolderThatCannotTakeTheFilesIsRefusedBeforeAnythingIsPlaye
 // A match whose file cannot be written does not stop the batch: its file is left out whole, and
 // the run says how many are missing.
 TEST(SimulateExport, AFileThatCannotBeWrittenIsLeftOutAndTheBatchGoesOn) {
-  ScratchDir data, out;
-  writeBothSquads(DataDir(data.path()));
-  pid_t child = ::fork();
-  if (child == 0) {
-    ::signal(SIGXFSZ, SIG_IGN);
-    // Room for the report's files of the other tests, not for a whole match.
-    struct rlimit limit = {8192, 8192};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    CommandRun r = simulate(data, exportWords(out.path(), "4"));
-    const bool said = r.err == "longroom: 3 of the 3 matches could not be written to " +
-                                   out.path().string() + "\n" &&
-                      r.out.find("3 matches of 25 overs") != std::string::npos;
-    ::_exit(said ? r.status : 4);
+  const struct {
+    const char* matches;
+    const char* said;
+    const char* report;
+  } cases[] = {{"3", "3 of the 3 matches could not be written", "3 matches of 25 overs"},
+               {"1", "the match could not be written", "1 match of 25 overs"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.matches);
+    ScratchDir data, out;
+    writeBothSquads(DataDir(data.path()));
+    std::vector<std::string> words = exportWords(out.path(), "4");
+    words[3] = c.matches;
+    pid_t child = ::fork();
+    if (child == 0) {
+      ::signal(SIGXFSZ, SIG_IGN);
+      // Room for the report's files of the other tests, not for a whole match.
+      struct rlimit limit = {8192, 8192};
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+      CommandRun r = simulate(data, words);
+      const bool said =
+          r.err == "longroom: " + std::string(c.said) + " to " + out.path().string() + "\n" &&
+          r.out.find(c.report) != std::string::npos;
+      ::_exit(said ? r.status : 4);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_TRUE(namesIn(out.path()).empty());
   }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 1);
-  EXPECT_TRUE(namesIn(out.path()).empty());
 }
 
 // A batch that dies while it writes a match's file (here by the signal of a write past the
