@@ -60,6 +60,30 @@ std::vector<int> pointsBetween(const std::vector<int>& group,
   return points;
 }
 
+// Orders rows[first, last), level on all that comes before, by the points of the matches between
+// them. Those still level are ordered again by the matches among themselves alone, and where that
+// parts none of them, as the codes were given.
+void orderByMatchesBetween(std::vector<TableRow>& rows, std::size_t first, std::size_t last,
+                           const std::vector<FixtureResult>& matches, int sides) {
+  std::vector<int> group;
+  for (std::size_t i = first; i < last; ++i) group.push_back(rows[i].side);
+  const std::vector<int> between = pointsBetween(group, matches, sides);
+  auto pointsOf = [&](const TableRow& r) { return between[static_cast<std::size_t>(r.side)]; };
+  std::sort(rows.begin() + static_cast<long>(first), rows.begin() + static_cast<long>(last),
+            [&](const TableRow& a, const TableRow& b) {
+              if (pointsOf(a) != pointsOf(b)) return pointsOf(a) > pointsOf(b);
+              return a.side < b.side;
+            });
+  for (std::size_t from = first; from < last;) {
+    std::size_t to = from + 1;
+    while (to < last && pointsOf(rows[to]) == pointsOf(rows[from])) ++to;
+    if (to - from > 1 && to - from < last - first) {
+      orderByMatchesBetween(rows, from, to, matches, sides);
+    }
+    from = to;
+  }
+}
+
 }  // namespace
 
 double TableRow::netRunRate() const {
@@ -114,18 +138,7 @@ std::vector<TableRow> leagueTable(int sides, int overs, const std::vector<Fixtur
   for (std::size_t first = 0; first < rows.size();) {
     std::size_t last = first + 1;
     while (last < rows.size() && level(rows[first], rows[last])) ++last;
-    if (last - first > 1) {
-      std::vector<int> group;
-      for (std::size_t i = first; i < last; ++i) group.push_back(rows[i].side);
-      const std::vector<int> between = pointsBetween(group, matches, sides);
-      std::sort(rows.begin() + static_cast<long>(first), rows.begin() + static_cast<long>(last),
-                [&](const TableRow& a, const TableRow& b) {
-                  int pa = between[static_cast<std::size_t>(a.side)];
-                  int pb = between[static_cast<std::size_t>(b.side)];
-                  if (pa != pb) return pa > pb;
-                  return a.side < b.side;
-                });
-    }
+    if (last - first > 1) orderByMatchesBetween(rows, first, last, matches, sides);
     first = last;
   }
   return rows;

@@ -10,7 +10,7 @@ namespace longroom {
 namespace {
 
 // Sides by their places in the order given.
-constexpr int A = 0, B = 1, C = 2, D = 3;
+constexpr int A = 0, B = 1, C = 2, D = 3, E = 4, F = 5, G = 6, H = 7;
 
 // One innings: side, runs, wickets, overs as "overs.balls" in whole balls.
 InningsScore innings(int side, int runs, int wickets, int overs, int balls = 0) {
@@ -80,6 +80,24 @@ TEST(LeagueTable, HandWorkedTables) {
         match(innings(B, 200, 5, 50), innings(D, 201, 5, 50))},
        {"D 1 1 0 0 2 +0.020 201/300 200/300", "B 2 1 1 0 2 +0.000 401/600 401/600",
         "A 2 1 1 0 2 +0.000 401/600 401/600", "C 1 0 1 0 0 -0.020 200/300 201/300"}},
+      // A, B, C and D are level on points (4), rate (0.000) and wins (2). Among the four, A and B
+      // have 4 points each, C and D 2; between the two of each pair, B beat A and C beat D.
+      {"sides level among several are ordered again by the matches among themselves",
+       8,
+       {match(innings(A, 200, 5, 50), innings(B, 201, 5, 50)),
+        match(innings(C, 200, 5, 50), innings(B, 201, 5, 50)),
+        match(innings(B, 200, 5, 50), innings(D, 201, 5, 50)),
+        match(innings(C, 200, 5, 50), innings(A, 201, 5, 50)),
+        match(innings(D, 200, 5, 50), innings(A, 201, 5, 50)),
+        match(innings(D, 200, 5, 50), innings(C, 201, 5, 50)),
+        match(innings(E, 200, 5, 50), innings(C, 201, 5, 50)),
+        match(innings(F, 200, 5, 50), innings(D, 201, 5, 50)),
+        match(innings(A, 200, 5, 50), innings(G, 201, 5, 50)),
+        match(innings(B, 200, 5, 50), innings(H, 201, 5, 50))},
+       {"B 4 2 2 0 4 +0.000 802/1200 802/1200", "A 4 2 2 0 4 +0.000 802/1200 802/1200",
+        "C 4 2 2 0 4 +0.000 802/1200 802/1200", "D 4 2 2 0 4 +0.000 802/1200 802/1200",
+        "G 1 1 0 0 2 +0.020 201/300 200/300", "H 1 1 0 0 2 +0.020 201/300 200/300",
+        "E 1 0 1 0 0 -0.020 200/300 201/300", "F 1 0 1 0 0 -0.020 200/300 201/300"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
