@@ -283,23 +283,43 @@ class CommentaryLostInMatch : public MatchFollower {
   const DataDir* records_ = nullptr;
 };
 
+// A league of three of 25 overs, seed 6, about to be recorded as `name`: its folder and teams,
+// its plan and its journal.
+struct LeagueOfThreeRecorded {
+  explicit LeagueOfThreeRecorded(const std::string& name)
+      : dir(scratch.path()),
+        codes(installTeams(dir, 3)),
+        sides(sidesOf(dir, codes)),
+        journal(dir, name, "settings", 6, teamsToKeep(dir, sides)) {
+    plan.shape = {TournamentFormat::League, 3, 1, 25};
+    plan.seed = 6;
+  }
+  static std::vector<BatchSide> sidesOf(const DataDir& dir, const std::vector<std::string>& codes) {
+    std::string error;
+    return *loadTournamentSides(dir, codes, error);
+  }
+
+  ScratchDir scratch;
+  const DataDir dir;
+  const std::vector<std::string> codes;
+  const std::vector<BatchSide> sides;
+  TournamentRunsPlan plan;
+  VirtualClock clock;
+  RecordJournal journal;
+};
+
 // A match whose score or commentary file could not be written in full stops the tournament and
 // leaves nothing of itself, rather than being recorded cut short.
 TEST(RecordedTournament, AMatchFileWrittenOnlyInPartStopsItAndTheMatchLeavesNothing) {
-  ScratchDir scratch;
-  const DataDir dir(scratch.path());
-  const std::vector<std::string> codes = installTeams(dir, 3);
-  std::string error;
-  const std::vector<BatchSide> sides = *loadTournamentSides(dir, codes, error);
-  TournamentRunsPlan plan;
-  plan.shape = {TournamentFormat::League, 3, 1, 25};
-  plan.seed = 6;
-  VirtualClock clock;
-  RecordJournal journal(dir, "cut", "settings", plan.seed, teamsToKeep(dir, sides));
+  LeagueOfThreeRecorded league("cut");
+  ScratchDir& scratch = league.scratch;
+  const std::vector<std::string>& codes = league.codes;
+  const std::vector<BatchSide>& sides = league.sides;
+  RecordJournal& journal = league.journal;
   {
-    TournamentRecorder recorder(dir, "cut", sides, clock, journal);
+    TournamentRecorder recorder(league.dir, "cut", sides, league.clock, journal);
     CommentaryLostInMatch follower(recorder, 2);
-    EXPECT_THROW(playTournamentOnce(sides, plan, &follower), std::runtime_error);
+    EXPECT_THROW(playTournamentOnce(sides, league.plan, &follower), std::runtime_error);
   }
   EXPECT_EQ(journal.lastDone(), 1);
   EXPECT_TRUE(scratch.has("cut-01.scc"));
@@ -343,20 +363,15 @@ class TeamFileGoneInMatch : public MatchFollower {
 // A team file deleted during a recording is never made anew, and the match is not recorded
 // without its careers: the tournament stops, and that match leaves no file and no career.
 TEST(RecordedTournament, ATeamFileGoneStopsItAndTheMatchLeavesNothing) {
-  ScratchDir scratch;
-  const DataDir dir(scratch.path());
-  const std::vector<std::string> codes = installTeams(dir, 3);
-  std::string error;
-  const std::vector<BatchSide> sides = *loadTournamentSides(dir, codes, error);
-  TournamentRunsPlan plan;
-  plan.shape = {TournamentFormat::League, 3, 1, 25};
-  plan.seed = 6;
-  VirtualClock clock;
-  RecordJournal journal(dir, "gone", "settings", plan.seed, teamsToKeep(dir, sides));
-  TournamentRecorder recorder(dir, "gone", sides, clock, journal);
+  LeagueOfThreeRecorded league("gone");
+  ScratchDir& scratch = league.scratch;
+  const DataDir& dir = league.dir;
+  const std::vector<BatchSide>& sides = league.sides;
+  RecordJournal& journal = league.journal;
+  TournamentRecorder recorder(dir, "gone", sides, league.clock, journal);
   TeamFileGoneInMatch follower(recorder, dir, sides, 2);
   try {
-    playTournamentOnce(sides, plan, &follower);
+    playTournamentOnce(sides, league.plan, &follower);
     ADD_FAILURE() << "the tournament went on without " << follower.gone_;
   } catch (const std::runtime_error& e) {
     EXPECT_EQ(std::string(e.what()),

@@ -105,21 +105,35 @@ class StoppingFollower : public MatchFollower {
   std::string file1_, file2_, before1_, before2_;
 };
 
+// The recording of kWords into a folder, begun as the command begins it: its plan, its journal
+// and the sides it plays from that journal.
+struct RecordingOfTheWords {
+  explicit RecordingOfTheWords(const ScratchDir& scratch)
+      : dir(scratch.path()),
+        options(*parseTournamentOptions(kWords, error)),
+        loaded(*loadTournamentSides(dir, options.codes, error)),
+        journal(dir, "lg", recordingSettings(options), *options.seed, teamsToKeep(dir, loaded)),
+        sides(sidesOfJournal(journal)) {
+    plan.shape = {options.format, static_cast<int>(loaded.size()), 1, options.overs};
+    plan.seed = *options.seed;
+  }
+
+  std::string error;
+  const DataDir dir;
+  const TournamentOptions options;
+  const std::vector<BatchSide> loaded;
+  RecordJournal journal;
+  const std::vector<BatchSide> sides;
+  TournamentRunsPlan plan;
+  VirtualClock clock;
+};
+
 // Records kWords into `scratch` as the command does, and stops as StoppingFollower does.
 void recordAndStop(const ScratchDir& scratch, int stopAfter, StopAt at) {
-  const DataDir dir(scratch.path());
-  std::string error;
-  const TournamentOptions options = *parseTournamentOptions(kWords, error);
-  const std::vector<BatchSide> loaded = *loadTournamentSides(dir, options.codes, error);
-  TournamentRunsPlan plan;
-  plan.shape = {options.format, static_cast<int>(loaded.size()), 1, options.overs};
-  plan.seed = *options.seed;
-  RecordJournal journal(dir, "lg", recordingSettings(options), plan.seed, teamsToKeep(dir, loaded));
-  const std::vector<BatchSide> sides = sidesOfJournal(journal);
-  VirtualClock clock;
-  TournamentRecorder recorder(dir, "lg", sides, clock, journal);
-  StoppingFollower stopping(recorder, journal, dir, sides, stopAfter, at);
-  EXPECT_THROW(playTournamentOnce(sides, plan, &stopping), Stopped);
+  RecordingOfTheWords r(scratch);
+  TournamentRecorder recorder(r.dir, "lg", r.sides, r.clock, r.journal);
+  StoppingFollower stopping(recorder, r.journal, r.dir, r.sides, stopAfter, at);
+  EXPECT_THROW(playTournamentOnce(r.sides, r.plan, &stopping), Stopped);
 }
 
 // The recorder, but the first team file of match `unreadableIn` cannot be read as the match
@@ -193,22 +207,13 @@ TEST_F(ResumedRecording, EndsAsARecordingThatNeverStopped) {
 // A team file that cannot be read as a match begins stops the recording there: the match is not
 // counted into a team of nothing and saved over the file, and the stopped recording resumes.
 TEST_F(ResumedRecording, StopsAtATeamFileThatCannotBeReadAsAMatchBegins) {
-  const DataDir dir(scratch_.path());
-  std::string error;
-  const TournamentOptions options = *parseTournamentOptions(kWords, error);
-  const std::vector<BatchSide> loaded = *loadTournamentSides(dir, options.codes, error);
-  TournamentRunsPlan plan;
-  plan.shape = {options.format, static_cast<int>(loaded.size()), 1, options.overs};
-  plan.seed = *options.seed;
-  RecordJournal journal(dir, "lg", recordingSettings(options), plan.seed, teamsToKeep(dir, loaded));
-  const std::vector<BatchSide> sides = sidesOfJournal(journal);
-  VirtualClock clock;
   {
-    TournamentRecorder recorder(dir, "lg", sides, clock, journal);
-    UnreadableAtStart unreadable(recorder, scratch_, sides, 3);
-    EXPECT_THROW(playTournamentOnce(sides, plan, &unreadable), std::runtime_error);
+    RecordingOfTheWords r(scratch_);
+    TournamentRecorder recorder(r.dir, "lg", r.sides, r.clock, r.journal);
+    UnreadableAtStart unreadable(recorder, scratch_, r.sides, 3);
+    EXPECT_THROW(playTournamentOnce(r.sides, r.plan, &unreadable), std::runtime_error);
     ASSERT_FALSE(unreadable.file.empty());
-    EXPECT_TRUE(isTeamFile(dir, unreadable.file)) << unreadable.file << " was written over";
+    EXPECT_TRUE(isTeamFile(r.dir, unreadable.file)) << unreadable.file << " was written over";
   }
   const TournamentRun resumed = runTournament(scratch_.path(), with(kWords, "--resume"));
   ASSERT_EQ(resumed.status, 0) << resumed.err;
